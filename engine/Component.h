@@ -1,0 +1,97 @@
+#pragma once
+#include <cstdint>
+#include <string>
+
+#include "engine/Handle.h"
+#include "engine/Math.h"
+#include "engine/Routine.h"
+
+namespace engine {
+
+class GameObject;
+class Transform;
+class Collider2D;
+class Body2D;
+struct ComponentType;
+
+/// The other side of a contact or trigger event. Pointers are valid during the hook call.
+struct Collision {
+    GameObject* gameObject = nullptr;  ///< the other collider's object
+    Collider2D* collider = nullptr;    ///< the other collider
+    Body2D* body = nullptr;            ///< the body the other collider is attached to (may be none)
+    Vec2 normal{};                     ///< from this side toward the other, for solid contacts
+    Vec2 point{};
+    Vec2 relativeVelocity{};
+    const std::string& tag() const;
+};
+
+/// The phases in which the engine calls components, in frame order.
+enum class Phase : uint8_t { PhysicsStep = 0, Update = 1, AfterFrame = 2, Count = 3 };
+
+/// Base of every behaviour component. The engine calls the hooks; a hook a type does not
+/// override costs nothing (the type is left out of that phase's list).
+class Component {
+public:
+    Component() = default;
+    virtual ~Component() = default;
+    Component(const Component&) = delete;
+    Component& operator=(const Component&) = delete;
+
+    GameObject& gameObject() const { return *object_; }
+    Transform& transform() const;
+    const std::string& name() const;
+    const std::string& tag() const;
+    const ComponentType& type() const { return *type_; }
+    const std::string& typeName() const;
+
+    bool enabled() const { return enabled_; }
+    void setEnabled(bool enabled);
+    /// Enabled, on an object active in the hierarchy, and not destroyed.
+    bool isActiveAndEnabled() const;
+    bool destroyed() const { return destroyed_; }
+    uint32_t slotIndex() const { return slot_; }
+    template <typename Self = Component>
+    Ref<Self> ref() {
+        return Ref<Self>(static_cast<Self*>(this));
+    }
+
+    /// Starts a timed routine: it runs at once up to its first wait. The routine ends when
+    /// the object is destroyed or deactivated (not when only this component is disabled).
+    RoutineHandle StartRoutine(Routine routine);
+    void StopRoutine(RoutineHandle handle);
+    void StopAllRoutines();
+
+    // Hooks.
+    virtual void onCreate() {}
+    virtual void onEnable() {}
+    virtual void onDisable() {}
+    virtual void onStart() {}
+    virtual void onUpdate() {}
+    virtual void onPhysicsStep() {}
+    virtual void onAfterFrame() {}
+    virtual void onDestroy() {}
+    virtual void onContactBegin(const Collision&) {}
+    virtual void onContactStay(const Collision&) {}
+    virtual void onContactEnd(const Collision&) {}
+    virtual void onTriggerEnter(const Collision&) {}
+    virtual void onTriggerStay(const Collision&) {}
+    virtual void onTriggerExit(const Collision&) {}
+
+private:
+    friend class GameObject;
+    friend class Engine;
+    friend class ComponentRegistry;
+    GameObject* object_ = nullptr;
+    const ComponentType* type_ = nullptr;
+    uint64_t sequence_ = 0;  // creation order, for deterministic dispatch
+    uint32_t slot_ = 0;
+    bool enabled_ = true;
+    bool created_ = false;   // creation hook ran
+    bool started_ = false;   // start hook ran
+    bool pendingStart_ = false;
+    bool liveEnabled_ = false;  // enable hook ran and disable hook has not
+    bool destroyed_ = false;
+    bool inPhaseList_[static_cast<int>(Phase::Count)] = {false, false, false};
+};
+
+}  // namespace engine

@@ -1,0 +1,91 @@
+#pragma once
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <typeinfo>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/Component.h"
+#include "engine/Fields.h"
+
+namespace engine {
+
+/// Which hooks a component type overrides: the engine only lists it where it does.
+enum HookBits : uint32_t {
+    kHookPhysicsStep = 1u << 0,
+    kHookUpdate = 1u << 1,
+    kHookAfterFrame = 1u << 2,
+    kHookContacts = 1u << 3,
+    kHookTriggers = 1u << 4,
+};
+
+struct ComponentType {
+    std::string name;
+    std::unique_ptr<Component> (*make)() = nullptr;
+    void* (*toOwner)(Component*) = nullptr;  // the address its fields are read from
+    const std::vector<FieldInfo>* fields = nullptr;
+    uint32_t hooks = 0;
+    int order = 0;  ///< position in the per-type order table (lower runs first)
+    const std::type_info* info = nullptr;
+};
+
+/// Every component type by its exact class name. Scenes create components by name and
+/// data names components to switch; nothing is ever loaded as code.
+class ComponentRegistry {
+public:
+    static ComponentRegistry& Get();
+    const ComponentType* Find(std::string_view name) const;
+    const std::vector<const ComponentType*>& All() const { return ordered_; }
+    const ComponentType& Add(ComponentType type);
+    /// Run order inside every phase: lower first, then scene order. Kept in one table.
+    void SetOrder(std::string_view name, int order);
+
+private:
+    std::unordered_map<std::string, std::unique_ptr<ComponentType>> types_;
+    std::vector<const ComponentType*> ordered_;
+    std::unordered_map<std::string, int> pendingOrders_;
+};
+
+// A hook counts as overridden when the type (or a base between it and Component) declares it.
+#define KESTRO_DECLARES(T, hook) (!std::is_same_v<decltype(&T::hook), decltype(&Component::hook)>)
+
+template <typename T>
+uint32_t HookBitsOf() {
+    uint32_t bits = 0;
+    if (KESTRO_DECLARES(T, onPhysicsStep)) bits |= kHookPhysicsStep;
+    if (KESTRO_DECLARES(T, onUpdate)) bits |= kHookUpdate;
+    if (KESTRO_DECLARES(T, onAfterFrame)) bits |= kHookAfterFrame;
+    if (KESTRO_DECLARES(T, onContactBegin) || KESTRO_DECLARES(T, onContactStay) || KESTRO_DECLARES(T, onContactEnd))
+        bits |= kHookContacts;
+    if (KESTRO_DECLARES(T, onTriggerEnter) || KESTRO_DECLARES(T, onTriggerStay) || KESTRO_DECLARES(T, onTriggerExit))
+        bits |= kHookTriggers;
+    return bits;
+}
+#undef KESTRO_DECLARES
+
+template <typename T>
+bool RegisterComponent(const char* name) {
+    ComponentType type;
+    type.name = name;
+    type.make = []() -> std::unique_ptr<Component> { return std::make_unique<T>(); };
+    type.toOwner = [](Component* c) -> void* { return static_cast<T*>(c); };
+    type.fields = &FieldsOf<T>();
+    type.hooks = HookBitsOf<T>();
+    type.info = &typeid(T);
+    ComponentRegistry::Get().Add(std::move(type));
+    return true;
+}
+
+}  // namespace engine
+
+/// Inside a component class: its registered name.
+#define KESTRO_COMPONENT(Type) \
+public:                        \
+    static constexpr const char* kTypeName = #Type;
+
+/// In the component's .cpp file: registers the type under its class name.
+#define KESTRO_REGISTER(Type) \
+    [[maybe_unused]] static const bool kestroRegistered_##Type = ::engine::RegisterComponent<Type>(#Type);

@@ -1,0 +1,157 @@
+#include "engine/Fields.h"
+
+#include <algorithm>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+
+namespace engine {
+
+using nlohmann::json;
+
+namespace {
+std::string Prefix(const FieldContext& ctx) {
+    std::string out = ctx.file;
+    if (!ctx.objectName.empty()) out += ": object \"" + ctx.objectName + "\"";
+    if (!ctx.componentName.empty()) out += ": component \"" + ctx.componentName + "\"";
+    return out;
+}
+}  // namespace
+
+void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const json& object, FieldContext& ctx,
+                std::vector<std::string>& errors, const std::vector<std::string>& ignoredKeys) {
+    if (!object.is_object()) {
+        errors.push_back(Prefix(ctx) + ": expected an object with fields");
+        return;
+    }
+    for (const auto& [key, value] : object.items()) {
+        if (std::find(ignoredKeys.begin(), ignoredKeys.end(), key) != ignoredKeys.end()) continue;
+        const FieldInfo* field = FindField(fields, key);
+        if (!field) {
+            errors.push_back(Prefix(ctx) + ": unknown field \"" + key + "\"");
+            continue;
+        }
+        std::string err;
+        if (!field->read(owner, value, ctx, err))
+            errors.push_back(Prefix(ctx) + ": field \"" + key + "\": " + err);
+    }
+}
+
+json WriteFields(const std::vector<FieldInfo>& fields, const void* owner) {
+    json out = json::object();
+    for (const auto& f : fields) out[f.name] = f.write(owner);
+    return out;
+}
+
+const FieldInfo* FindField(const std::vector<FieldInfo>& fields, std::string_view name) {
+    for (const auto& f : fields)
+        if (f.name == name) return &f;
+    return nullptr;
+}
+
+bool ReadFloats(const json& j, float* out, int minCount, int maxCount, std::string& err) {
+    if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > maxCount) {
+        err = "expected a list of " + std::to_string(minCount) +
+              (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers";
+        return false;
+    }
+    for (size_t i = 0; i < j.size(); ++i) {
+        if (!j[i].is_number()) {
+            err = "expected a list of numbers";
+            return false;
+        }
+        out[i] = j[i].get<float>();
+    }
+    return true;
+}
+
+bool FieldCodec<Color>::Read(const json& j, Color& v, FieldContext&, std::string& err) {
+    float f[4] = {1, 1, 1, 1};
+    if (j.is_string()) {
+        // "#RRGGBB" or "#RRGGBBAA"
+        std::string s = j.get<std::string>();
+        if ((s.size() != 7 && s.size() != 9) || s[0] != '#' ||
+            s.find_first_not_of("0123456789abcdefABCDEF", 1) != std::string::npos)
+            return err = "expected \"#RRGGBB\", \"#RRGGBBAA\" or a list of 3 or 4 numbers", false;
+        for (size_t i = 0; i + 1 < s.size() / 2 + 1 && 1 + i * 2 < s.size(); ++i)
+            f[i] = static_cast<float>(std::stoi(s.substr(1 + i * 2, 2), nullptr, 16)) / 255.f;
+    } else if (!ReadFloats(j, f, 3, 4, err)) {
+        return false;
+    }
+    v = {f[0], f[1], f[2], f[3]};
+    return true;
+}
+
+bool FieldCodec<Quat>::Read(const json& j, Quat& v, FieldContext&, std::string& err) {
+    if (j.is_number()) {
+        v = Quat::FromAngleZ(j.get<float>());
+        return true;
+    }
+    float f[3] = {0, 0, 0};
+    if (!ReadFloats(j, f, 3, 3, err)) return err = "expected an angle in degrees or [x, y, z] degrees", false;
+    v = Quat::FromEuler({f[0], f[1], f[2]});
+    return true;
+}
+json FieldCodec<Quat>::Write(Quat v) {
+    Vec3 e = v.euler();
+    return {e.x, e.y, e.z};
+}
+
+bool FieldCodec<TemplateRef>::Read(const json& j, TemplateRef& v, FieldContext& ctx, std::string& err) {
+    if (j.is_null()) {
+        v = {};
+        return true;
+    }
+    if (!j.is_string()) return err = "expected a template name", false;
+    std::string name = j.get<std::string>();
+    if (!name.empty() && ctx.templateExists && !ctx.templateExists(name))
+        return err = "missing template \"" + name + "\"", false;
+    v.name = std::move(name);
+    return true;
+}
+
+bool FieldCodec<Ref<GameObject>>::Read(const json& j, Ref<GameObject>& v, FieldContext& ctx, std::string& err) {
+    if (j.is_null()) {
+        v = {};
+        return true;
+    }
+    if (!j.is_string()) return err = "expected an object reference", false;
+    GameObject* o = ctx.findObject ? ctx.findObject(j.get<std::string>()) : nullptr;
+    if (!o) return err = "missing reference \"" + j.get<std::string>() + "\"", false;
+    v = o->ref();
+    return true;
+}
+json FieldCodec<Ref<GameObject>>::Write(const Ref<GameObject>& v) {
+    GameObject* o = v.get();
+    return o ? json(o->name()) : json(nullptr);
+}
+
+Component* ResolveComponentReference(const json& j, FieldContext& ctx, std::string& err,
+                                     const std::function<Component*(GameObject&)>& pick) {
+    err.clear();
+    if (j.is_null()) return nullptr;
+    if (!j.is_string()) {
+        err = "expected a component reference \"object\" or \"object:Type\"";
+        return nullptr;
+    }
+    std::string ref = j.get<std::string>();
+    std::string typeName;
+    if (auto colon = ref.rfind(':'); colon != std::string::npos) {
+        typeName = ref.substr(colon + 1);
+        ref = ref.substr(0, colon);
+    }
+    GameObject* o = ctx.findObject ? ctx.findObject(ref) : nullptr;
+    if (!o) {
+        err = "missing reference \"" + j.get<std::string>() + "\"";
+        return nullptr;
+    }
+    Component* c = typeName.empty() ? pick(*o) : o->GetComponentByName(typeName);
+    if (!c) err = "object \"" + ref + "\" has no component of the field's type" + (typeName.empty() ? "" : " " + typeName);
+    return c;
+}
+
+json WriteComponentReference(const Component* c) {
+    return c ? json(c->name() + ":" + c->typeName()) : json(nullptr);
+}
+
+}  // namespace engine
