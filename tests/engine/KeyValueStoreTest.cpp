@@ -1,0 +1,304 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <gtest/gtest.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <climits>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iterator>
+#include <sstream>
+#include <string>
+
+#include "engine/Log.h"
+#include "engine/store/DumpStore.h"
+#include "saved/ProgressStore.h"
+
+namespace fs = std::filesystem;
+using engine::KeyValueStore;
+using engine::LogCapture;
+using engine::LogLevel;
+using engine::OpenSqliteStore;
+
+namespace {
+
+class StoreFileTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "kestro-store-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir_ = pattern;
+        path_ = (dir_ / "progress.db").string();
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+
+    std::unique_ptr<KeyValueStore> Open() {
+        auto opened = OpenSqliteStore(path_);
+        EXPECT_EQ(opened.setAsidePath, "");
+        return std::move(opened.store);
+    }
+
+    fs::path dir_;
+    std::string path_;
+};
+
+std::string ReadFile(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+void WriteFile(const std::string& path, const std::string& bytes) {
+    std::ofstream(path, std::ios::binary | std::ios::trunc) << bytes;
+}
+
+TEST_F(StoreFileTest, ReopenedFileKeepsEveryValueOfEachType) {
+    const std::string awkward = "it's \"quoted\"; DROP TABLE progress; --\ttab\nline \xC3\xA9";
+    {
+        auto store = Open();
+        store->SetInt("World 1 - Level 2", 1);
+        store->SetInt("TotalLives", INT_MIN);
+        store->SetFloat("Health", 0.1f);
+        store->SetFloat("Accumulated-0", -2.5e7f);
+        store->SetString("name", awkward);
+        store->SetString(awkward, "key with every awkward character");
+        store->SetBool("on", true);
+        store->SetBool("off", false);
+        store->SetInt("changed type", 3);
+        store->SetFloat("changed type", 4.5f);
+        EXPECT_EQ(store->GetFloat("Health"), 0.1f);  // seen before any commit
+        EXPECT_TRUE(store->HasUncommittedWrites());
+        ASSERT_TRUE(store->Commit());
+        EXPECT_FALSE(store->HasUncommittedWrites());
+    }
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("World 1 - Level 2"), 1);
+    EXPECT_EQ(store->GetInt("TotalLives"), INT_MIN);
+    EXPECT_EQ(store->GetFloat("Health"), 0.1f);
+    EXPECT_EQ(store->GetFloat("Accumulated-0"), -2.5e7f);
+    EXPECT_EQ(store->GetString("name"), awkward);
+    EXPECT_EQ(store->GetString(awkward), "key with every awkward character");
+    EXPECT_EQ(store->GetBool("on"), true);
+    EXPECT_EQ(store->GetBool("off"), false);
+    EXPECT_EQ(store->GetFloat("changed type"), 4.5f);
+    EXPECT_EQ(store->GetInt("changed type"), std::nullopt);
+    EXPECT_FALSE(store->HasKey("world 1 - level 2"));  // keys are case-sensitive
+}
+
+TEST_F(StoreFileTest, ValuesWrittenWithoutCommitAreSavedWhenTheStoreCloses) {
+    Open()->SetInt("PlayerSelected", 2);
+    EXPECT_EQ(Open()->GetInt("PlayerSelected"), 2);
+}
+
+TEST_F(StoreFileTest, ReadingWithAnotherTypeAndDeletingBehaveAlikeInMemoryAndOnFile) {
+    const std::function<std::unique_ptr<KeyValueStore>()> backends[] = {
+        [] { return engine::MakeMemoryStore(); },
+        [this] { return Open(); },
+    };
+    for (const auto& make : backends) {
+        auto store = make();
+        store->SetInt("BulletsOfGun3", 12);
+        EXPECT_EQ(store->GetFloat("BulletsOfGun3"), std::nullopt);
+        EXPECT_EQ(store->GetString("BulletsOfGun3"), std::nullopt);
+        EXPECT_EQ(store->GetBool("BulletsOfGun3"), std::nullopt);
+        EXPECT_TRUE(store->HasKey("BulletsOfGun3"));
+
+        store->SetInt("WeaponInInventory1", 1);
+        ASSERT_TRUE(store->Commit());
+        store->DeleteKey("WeaponInInventory1");
+        store->DeleteKey("never written");
+        EXPECT_FALSE(store->HasKey("WeaponInInventory1"));
+        EXPECT_EQ(store->GetInt("WeaponInInventory1"), std::nullopt);
+        ASSERT_TRUE(store->Commit());
+        store->SetInt("WeaponInInventory1", 5);  // a deleted key can be written again
+        EXPECT_EQ(store->GetInt("WeaponInInventory1"), 5);
+        store->DeleteKey("WeaponInInventory1");
+    }
+    auto reopened = Open();
+    EXPECT_FALSE(reopened->HasKey("WeaponInInventory1"));
+    EXPECT_EQ(reopened->GetInt("BulletsOfGun3"), 12);
+}
+
+TEST_F(StoreFileTest, ProcessKilledBetweenFramesKeepsEverythingCommitted) {
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        auto store = OpenSqliteStore(path_).store;
+        store->SetInt("World 1 - Level 1", 1);
+        store->SetFloat("Accumulated-0", 250.f);
+        store->SetString("SceneName", "Level 1");
+        if (!store->Commit()) _exit(3);
+        store->SetFloat("Accumulated-0", 999.f);  // the next frame's writes, never committed
+        store->SetInt("Uncommitted", 1);
+        raise(SIGKILL);
+        _exit(4);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status)) << "child exited with " << WEXITSTATUS(status);
+    ASSERT_EQ(WTERMSIG(status), SIGKILL);
+
+    auto store = Open();
+    EXPECT_EQ(store->GetInt("World 1 - Level 1"), 1);
+    EXPECT_EQ(store->GetFloat("Accumulated-0"), 250.f);
+    EXPECT_EQ(store->GetString("SceneName"), "Level 1");
+    EXPECT_FALSE(store->HasKey("Uncommitted"));
+}
+
+void DamagePagesOfAStore(const std::string& path) {
+    {
+        auto store = OpenSqliteStore(path).store;
+        for (int i = 0; i < 2000; ++i) store->SetString("key" + std::to_string(i), std::string(40, 'v'));
+    }
+    // Scribble over the cell pointers of a leaf page: the file opens, its integrity check fails.
+    std::fstream file(path, std::ios::in | std::ios::out | std::ios::binary);
+    file.seekp(4096 * 9 + 8);
+    file << std::string(32, '\x5a');
+}
+
+TEST_F(StoreFileTest, DamagedFileIsSetAsideAndPlayStartsWithAnEmptyUsableStore) {
+    const std::function<void(const std::string&)> damages[] = {
+        [](const std::string& path) { WriteFile(path, "this is not a database at all, just bytes\x01\x02"); },
+        [](const std::string& path) { WriteFile(path, std::string(8192, '\xff')); },
+        DamagePagesOfAStore,
+    };
+    std::vector<std::string> asides;
+    for (size_t i = 0; i < std::size(damages); ++i) {
+        SCOPED_TRACE("damage " + std::to_string(i));
+        damages[i](path_);
+        const std::string bytes = ReadFile(path_);
+        LogCapture log;
+        auto opened = OpenSqliteStore(path_);
+
+        ASSERT_NE(opened.setAsidePath, "");
+        EXPECT_EQ(ReadFile(opened.setAsidePath), bytes);
+        EXPECT_TRUE(log.contains(LogLevel::Error, path_));
+        for (const auto& earlier : asides) EXPECT_NE(earlier, opened.setAsidePath);  // never overwritten
+        asides.push_back(opened.setAsidePath);
+
+        EXPECT_FALSE(opened.store->HasKey("key1"));
+        opened.store->SetInt("TotalLives", 3);
+        EXPECT_TRUE(opened.store->Commit());
+        opened.store.reset();
+        EXPECT_EQ(Open()->GetInt("TotalLives"), 3);
+        fs::remove(path_);
+    }
+    for (const auto& aside : asides) EXPECT_TRUE(fs::exists(aside)) << aside;
+}
+
+// Another connection holding the write lock makes commits fail the way a full or locked disk does,
+// and works whatever user the tests run as.
+class WriteLock {
+  public:
+    explicit WriteLock(const std::string& path) {
+        sqlite3_open(path.c_str(), &db_);
+        ok_ = sqlite3_exec(db_, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) == SQLITE_OK;
+    }
+    ~WriteLock() { sqlite3_close(db_); }
+    void Release() { sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr); }
+    bool ok() const { return ok_; }
+
+  private:
+    sqlite3* db_ = nullptr;
+    bool ok_ = false;
+};
+
+TEST_F(StoreFileTest, FailedCommitKeepsValuesAndIsRetriedWithOneReportPerRunOfFailures) {
+    auto store = Open();
+    store->SetInt("TotalLives", 3);
+    ASSERT_TRUE(store->Commit());
+
+    LogCapture log;
+    for (int run = 0; run < 2; ++run) {
+        WriteLock lock(path_);
+        ASSERT_TRUE(lock.ok());
+        store->SetInt("TotalLives", 2 - run);
+        store->DeleteKey("World 1 - Level 1");
+        store->SetBool("run" + std::to_string(run), true);
+        for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(store->Commit());
+        EXPECT_TRUE(store->HasUncommittedWrites());
+        EXPECT_EQ(store->GetInt("TotalLives"), 2 - run);
+        EXPECT_EQ(log.count(LogLevel::Error), run + 1);
+        EXPECT_TRUE(log.contains(LogLevel::Error, path_));
+
+        lock.Release();
+        EXPECT_TRUE(store->Commit());
+        EXPECT_FALSE(store->HasUncommittedWrites());
+        store->SetInt("World 1 - Level 1", 1);
+    }
+    store.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("TotalLives"), 1);
+    EXPECT_EQ(reopened->GetBool("run0"), true);
+    EXPECT_EQ(reopened->GetBool("run1"), true);
+    EXPECT_EQ(reopened->GetInt("World 1 - Level 1"), 1);
+}
+
+TEST_F(StoreFileTest, UnreachableFileKeepsProgressInMemoryUntilItCanBeSaved) {
+    const std::string folder = (dir_ / "not yet made").string();
+    const std::string path = folder + "/progress.db";
+    LogCapture log;
+    auto opened = OpenSqliteStore(path);
+    EXPECT_EQ(opened.setAsidePath, "");
+    EXPECT_TRUE(log.contains(LogLevel::Error, path));
+    auto& store = *opened.store;
+    store.SetInt("PlayerSelected", 4);
+    store.DeleteKey("World 1 - Level 3");
+    EXPECT_FALSE(store.Commit());
+    EXPECT_EQ(store.GetInt("PlayerSelected"), 4);
+    EXPECT_TRUE(store.HasUncommittedWrites());
+
+    // The file turns up meanwhile, holding a row that was deleted and one that was not touched.
+    fs::create_directory(folder);
+    {
+        auto other = OpenSqliteStore(path).store;
+        other->SetInt("World 1 - Level 3", 1);
+        other->SetInt("World 1 - Level 4", 1);
+    }
+    EXPECT_TRUE(store.Commit());
+    EXPECT_EQ(store.GetInt("World 1 - Level 4"), 1);
+    opened.store.reset();
+    auto reopened = OpenSqliteStore(path).store;
+    EXPECT_EQ(reopened->GetInt("PlayerSelected"), 4);
+    EXPECT_FALSE(reopened->HasKey("World 1 - Level 3"));
+    EXPECT_EQ(reopened->GetInt("World 1 - Level 4"), 1);
+}
+
+TEST_F(StoreFileTest, ProgressStoreGivesDefaultsForAbsentAndOtherTypedKeys) {
+    engine::InstallStore(Open());
+    ProgressStore::SetInt("TotalLives", 2);
+    EXPECT_EQ(ProgressStore::GetInt("TotalLives", 5), 2);
+    EXPECT_EQ(ProgressStore::GetFloat("TotalLives", 7.5f), 7.5f);
+    EXPECT_EQ(ProgressStore::GetString("TotalLives", "none"), "none");
+    EXPECT_EQ(ProgressStore::GetInt("Health", 10), 10);
+    ProgressStore::DeleteKey("TotalLives");
+    EXPECT_FALSE(ProgressStore::HasKey("TotalLives"));
+    ProgressStore::SetString("Name", "Kes");
+    engine::InstallStore(nullptr);  // commits and closes the file
+    EXPECT_FALSE(ProgressStore::HasKey("Name"));
+    EXPECT_EQ(Open()->GetString("Name"), "Kes");
+}
+
+TEST_F(StoreFileTest, DumpListsEveryKeySortedWithTypeAndValue) {
+    {
+        auto store = Open();
+        store->SetInt("b", -7);
+        store->SetFloat("a", 0.1f);
+        store->SetString("d", "two\twords");
+        store->SetBool("c", true);
+    }
+    std::ostringstream out;
+    EXPECT_EQ(engine::DumpStore(path_, out), 0);
+    EXPECT_EQ(out.str(), "a\tfloat\t0.1\nb\tint\t-7\nc\tbool\ttrue\nd\tstring\ttwo\\twords\n");
+
+    LogCapture log;
+    std::ostringstream none;
+    EXPECT_EQ(engine::DumpStore((dir_ / "missing.db").string(), none), 1);
+    EXPECT_TRUE(log.contains(LogLevel::Error, "missing.db"));
+    EXPECT_FALSE(fs::exists(dir_ / "missing.db"));
+}
+
+}  // namespace
