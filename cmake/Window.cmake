@@ -7,3 +7,12 @@ target_link_libraries(kestro_sdl PUBLIC kestro_engine PkgConfig::SDL2)
 file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 add_executable(kestro ${APP_SOURCES})
 target_link_libraries(kestro PRIVATE kestro_sdl kestro_game kestro_engine)
+
+# Tests of the window backend (key mapping, offscreen drawing) need SDL itself.
+file(GLOB_RECURSE SDL_TEST_SOURCES CONFIGURE_DEPENDS tests/sdl/*.cpp)
+if(SDL_TEST_SOURCES)
+  add_executable(kestro_sdl_tests ${SDL_TEST_SOURCES})
+  target_link_libraries(kestro_sdl_tests PRIVATE kestro_sdl kestro_sim_core kestro_game kestro_engine GTest::gtest GTest::gtest_main)
+  target_compile_definitions(kestro_sdl_tests PRIVATE KESTRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  gtest_discover_tests(kestro_sdl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KESTRO_CONTENT=${CMAKE_SOURCE_DIR}/content;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()

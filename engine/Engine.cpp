@@ -6,12 +6,18 @@
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneBuilder.h"
+#include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/KeyValueStore.h"
 
 namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
+
+std::vector<std::pair<int, Engine::SystemFactory>>& SystemFactories() {
+    static std::vector<std::pair<int, Engine::SystemFactory>> factories;
+    return factories;
+}
 
 template <typename Fn>
 void ForEachInSubtree(GameObject& root, Fn&& fn) {
@@ -36,10 +42,24 @@ Engine::Engine()
     gCurrent = this;
     project_.Load();
     time_.fixedDeltaTime = project_.fixedTimestep;
+    Input::Reset();
+    auto factories = SystemFactories();
+    std::stable_sort(factories.begin(), factories.end(), [](auto& a, auto& b) { return a.first < b.first; });
+    for (auto& [order, make] : factories) {
+        ownedSystems_.push_back(make(*this));
+        systems_.push_back(ownedSystems_.back().get());
+    }
+}
+
+bool Engine::RegisterSystemFactory(SystemFactory factory, int order) {
+    SystemFactories().emplace_back(order, factory);
+    return true;
 }
 
 Engine::~Engine() {
     Clear();
+    systems_.clear();
+    ownedSystems_.clear();
     routines_.reset();
     if (gCurrent == this) gCurrent = nullptr;
 }
@@ -66,6 +86,7 @@ void Engine::Frame(float realDelta) {
     time_.unscaledTime += dt;
     ++time_.frameCount;
 
+    Input::BeginFrame();
     for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beginFrame();
     RunPendingStarts();
     runPhysicsSteps();

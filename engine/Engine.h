@@ -57,6 +57,15 @@ public:
     Project& project() { return project_; }
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);
+    /// Modules (UI events, drawing, sound) add their systems to every engine made after this call.
+    using SystemFactory = std::unique_ptr<FrameSystem> (*)(Engine&);
+    static bool RegisterSystemFactory(SystemFactory factory, int order);
+    template <typename S>
+    S* FindSystem() const {
+        for (FrameSystem* s : systems_)
+            if (auto* typed = dynamic_cast<S*>(s)) return typed;
+        return nullptr;
+    }
     /// Runs pending start hooks now (the frame does it before every phase).
     void RunPendingStarts();
 
@@ -154,6 +163,7 @@ private:
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneBuilder> builder_;
     std::vector<FrameSystem*> systems_;
+    std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> objects_;
     std::vector<GameObject*> dead_;
