@@ -1,0 +1,34 @@
+#pragma once
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/Template.h"
+
+struct ClothingItem {
+    /// Index into itemCategories.
+    int category = 0;
+    std::string name;
+    /// Attached to the character while the item is worn.
+    engine::TemplateRef gameObjectOfItem;
+};
+
+/// Clothing categories (for example one per body slot) and items, addressed by position.
+class ClothingFactory {
+  public:
+    std::vector<std::string> itemCategories;
+    std::vector<ClothingItem> items;
+
+    static constexpr std::string_view kResourcePath = "Data/ClothingFactory";
+
+    /// The catalogue, loaded on first use; the first load on a device puts on the
+    /// first item of every category.
+    static const ClothingFactory& instance();
+    static ClothingFactory Load();
+    static void ResetForTests();
+
+  private:
+    static void SeedFirstItemOfEachCategory(const ClothingFactory& catalogue);
+    static std::unique_ptr<ClothingFactory> reference;
+};

@@ -1,0 +1,77 @@
+#include "data/ClothingFactory.h"
+#include "data/InputControlsManager.h"
+#include "data/LevelsManager.h"
+#include "data/OptionsOfPowers.h"
+#include "data/PlayersManager.h"
+#include "data/ScoreTypesManager.h"
+#include "data/WeaponFactory.h"
+#include "engine/Log.h"
+#include "saved/Levels.h"
+#include "tests/data/CatalogueTestSupport.h"
+
+namespace {
+
+// The game's own catalogue files, read from the content folder.
+class ShippedCataloguesTest : public CatalogueTest {
+  protected:
+    void SetUp() override {
+        CatalogueTest::SetUp();
+        previousRoot_ = engine::Content::Root();
+        engine::Resources::SetProvider({});
+        engine::Content::SetRoot(std::string(KESTRO_SOURCE_DIR) + "/content");
+    }
+    void TearDown() override {
+        engine::Content::SetRoot(previousRoot_);
+        CatalogueTest::TearDown();
+    }
+    std::string previousRoot_;
+};
+
+TEST_F(ShippedCataloguesTest, EveryCatalogueLoadsWithoutErrors) {
+    engine::LogCapture log;
+    LevelsManager::instance();
+    PlayersManager::instance();
+    ScoreTypesManager::instance();
+    WeaponFactory::instance();
+    ClothingFactory::instance();
+    OptionsOfPowers::instance();
+    InputControlsManager::instance();
+    for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+}
+
+TEST_F(ShippedCataloguesTest, FirstWorldHasFourLevelsWithTheirScenes) {
+    using KestroSavedData::Levels;
+    EXPECT_EQ(Levels::GetNumberOfWorlds(), 2);
+    EXPECT_EQ(Levels::GetNumberOfLevels(), 4);
+    for (int l = 1; l <= 4; ++l)
+        EXPECT_EQ(Levels::GetSceneNameOfNumberOfList(l), "World1-Level" + std::to_string(l));
+}
+
+TEST_F(ShippedCataloguesTest, CoinsAndGemsAreTheCurrencies) {
+    const auto& scores = ScoreTypesManager::instance().ScoresData;
+    ASSERT_EQ(scores.size(), 2u);
+    EXPECT_EQ(scores[0].scoreName, "Coins");
+    EXPECT_TRUE(scores[0].accumulative);
+    EXPECT_FALSE(scores[0].accumulateOnlyIfWin);
+    EXPECT_EQ(scores[1].scoreName, "Gems");
+    EXPECT_TRUE(scores[1].accumulative);
+    EXPECT_TRUE(scores[1].accumulateOnlyIfWin);
+}
+
+TEST_F(ShippedCataloguesTest, MovementControlsAreBoundToArrowKeys) {
+    const InputControlsManager& controls = InputControlsManager::instance();
+    auto keyOf = [&](const std::string& control) {
+        auto it = std::find(controls.inputNames.begin(), controls.inputNames.end(), control);
+        EXPECT_NE(it, controls.inputNames.end()) << control;
+        if (it == controls.inputNames.end()) return std::string();
+        return InputControlsManager::CustomKeyCodesPC().at(static_cast<size_t>(
+            controls.keyCodePC.at(static_cast<size_t>(it - controls.inputNames.begin()))));
+    };
+    EXPECT_EQ(keyOf("Left"), "left");
+    EXPECT_EQ(keyOf("Right"), "right");
+    EXPECT_EQ(keyOf("Jump"), "space");
+    EXPECT_EQ(keyOf("Crouch"), "down");
+    EXPECT_EQ(keyOf("Attack"), "x");
+}
+
+}  // namespace
