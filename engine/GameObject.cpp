@@ -91,6 +91,20 @@ bool GameObject::IsDescendantOf(const GameObject& other) const {
     return false;
 }
 
+int GameObject::GetSiblingIndex() const {
+    if (!parent_) return 0;
+    const auto& siblings = parent_->children_;
+    return static_cast<int>(std::find(siblings.begin(), siblings.end(), this) - siblings.begin());
+}
+
+void GameObject::SetSiblingIndex(int index) {
+    if (!parent_) return;
+    auto& siblings = parent_->children_;
+    siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    const long last = static_cast<long>(siblings.size());
+    siblings.insert(siblings.begin() + std::clamp<long>(index, 0, last), this);
+}
+
 Component* GameObject::AddComponentByName(std::string_view typeName) {
     const ComponentType* type = ComponentRegistry::Get().Find(typeName);
     if (!type) {

@@ -46,6 +46,11 @@ public:
     GameObject& root();
     GameObject* FindChild(std::string_view name) const;  ///< direct child by name
     bool IsDescendantOf(const GameObject& other) const;
+    /// Position among the parent's children (later siblings draw over earlier ones in the
+    /// user interface); 0 for a top-level object.
+    int GetSiblingIndex() const;
+    /// Moves the object among its parent's children; the index is clamped to the list.
+    void SetSiblingIndex(int index);
 
     Ref<GameObject> ref() { return Ref<GameObject>(this); }
     uint32_t slotIndex() const { return slot_; }

@@ -1,0 +1,16 @@
+#include "engine/ui/Button.h"
+
+namespace engine {
+
+KESTRO_REGISTER(Button)
+
+void Button::Describe(Fields<Button>& f) {
+    DescribeSelectable(f);
+    f("onClick", &Button::onClick);
+}
+
+void Button::onPointerClick(const PointerEventData&) {
+    if (IsInteractable()) onClick.Invoke();
+}
+
+}  // namespace engine

@@ -1,0 +1,47 @@
+#include "engine/ui/Canvas.h"
+
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+KESTRO_REGISTER(Canvas)
+
+void Canvas::Describe(Fields<Canvas>& f) {
+    f("sortOrder", &Canvas::sortOrder)("scaleMode", &Canvas::scaleMode)("scaleFactor", &Canvas::scaleFactor)(
+        "referenceResolution", &Canvas::referenceResolution)("matchWidthOrHeight",
+                                                             &Canvas::matchWidthOrHeight);
+}
+
+void Canvas::onEnable() {
+    const bool scaled = scaleMode == CanvasScaleMode::ScaleWithScreenSize;
+    if (!scaled && !(scaleFactor > 0))
+        Log::Error("object \"" + name() + "\": Canvas: scaleFactor must be above 0; 1 is used");
+    if (scaled && !(referenceResolution.x > 0 && referenceResolution.y > 0))
+        Log::Error("object \"" + name() +
+                   "\": Canvas: referenceResolution must be above 0; a scale of 1 is used");
+}
+
+float Canvas::currentScaleFactor() const {
+    float scale = scaleFactor;
+    if (scaleMode == CanvasScaleMode::ScaleWithScreenSize) {
+        // Blends the width and height ratios on a log scale, so halving one and doubling the other cancel.
+        const Vec2 screen = EventSystem::ScreenSize();
+        const float logWidth = std::log2(screen.x / referenceResolution.x);
+        const float logHeight = std::log2(screen.y / referenceResolution.y);
+        scale = std::exp2(logWidth + (logHeight - logWidth) * Clamp01(matchWidthOrHeight));
+    }
+    return std::isfinite(scale) && scale > 0 ? scale : 1.f;
+}
+
+Canvas* Canvas::rootCanvas() const {
+    Canvas* root = const_cast<Canvas*>(this);
+    for (const GameObject* o = gameObject().parent(); o; o = o->parent())
+        if (Canvas* c = o->GetComponent<Canvas>()) root = c;
+    return root;
+}
+
+}  // namespace engine

@@ -1,0 +1,44 @@
+#pragma once
+#include "engine/ComponentRegistry.h"
+#include "engine/ui/TextAnchor.h"
+
+namespace engine {
+
+/// Space kept free inside a layout group's rectangle, in canvas units.
+struct RectOffset {
+    int left = 0, right = 0, top = 0, bottom = 0;
+    static void Describe(Fields<RectOffset>& f) {
+        f("left", &RectOffset::left)("right", &RectOffset::right)("top", &RectOffset::top)(
+            "bottom", &RectOffset::bottom);
+    }
+};
+
+/// Lays the active children that have a RectTransform out in a row, left to right in
+/// sibling order, `spacing` apart inside the padding. The children are pinned to the
+/// group's top-left corner. With childForceExpand each child gets an equal share of the
+/// width (or the full height); with childControl a child is resized to its share, else it
+/// keeps its own size and sits in its share by `childAlignment`. Layouts are applied at
+/// frame start and after the after-frame hooks, or at once with LayoutNow.
+class HorizontalLayoutGroup : public Component {
+    KESTRO_COMPONENT(HorizontalLayoutGroup)
+  public:
+    RectOffset padding;
+    float spacing = 0;
+    TextAnchor childAlignment = TextAnchor::UpperLeft;
+    bool childControlWidth = true;
+    bool childControlHeight = true;
+    bool childForceExpandWidth = true;
+    bool childForceExpandHeight = true;
+
+    static void Describe(Fields<HorizontalLayoutGroup>& f);
+    void onEnable() override;
+    void onDisable() override;
+    void LayoutNow();
+};
+
+namespace ui {
+/// Lays out every enabled layout group, outer groups before the groups inside them.
+void ApplyLayouts();
+}  // namespace ui
+
+}  // namespace engine

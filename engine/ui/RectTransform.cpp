@@ -1,0 +1,95 @@
+#include "engine/ui/RectTransform.h"
+
+#include <climits>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/EventSystem.h"
+
+namespace engine {
+
+KESTRO_REGISTER(RectTransform)
+
+void RectTransform::Describe(Fields<RectTransform>& f) {
+    f("anchorMin", &RectTransform::anchorMin)("anchorMax", &RectTransform::anchorMax)(
+        "pivot", &RectTransform::pivot)("anchoredPosition", &RectTransform::anchoredPosition)(
+        "sizeDelta", &RectTransform::sizeDelta);
+}
+
+namespace {
+
+/// A rectangle in screen pixels with the scale of the canvas it lies on.
+struct Frame {
+    Rect pixels;
+    float scale = 1;
+    Canvas* canvas = nullptr;
+};
+
+Frame ScreenFrame(Canvas* canvas) {
+    const Vec2 screen = EventSystem::ScreenSize();
+    return {Rect{0, 0, screen.x, screen.y}, canvas ? canvas->currentScaleFactor() : 1.f, canvas};
+}
+
+Rect Place(const RectTransform& rt, const Frame& parent) {
+    const Rect& p = parent.pixels;
+    const Vec2 low{p.x + rt.anchorMin.x * p.width, p.y + rt.anchorMin.y * p.height};
+    const Vec2 high{p.x + rt.anchorMax.x * p.width, p.y + rt.anchorMax.y * p.height};
+    const Vec2 span = high - low;
+    const Vec2 size = span + rt.sizeDelta * parent.scale;
+    const Vec2 pivotAt{low.x + span.x * rt.pivot.x + rt.anchoredPosition.x * parent.scale,
+                       low.y + span.y * rt.pivot.y + rt.anchoredPosition.y * parent.scale};
+    return {pivotAt.x - size.x * rt.pivot.x, pivotAt.y - size.y * rt.pivot.y, size.x, size.y};
+}
+
+/// The rectangle of `o` itself: the screen for a root canvas, its own placement for an
+/// element, and its parent's rectangle for an object without a RectTransform.
+Frame FrameOf(const GameObject* o) {
+    if (!o) return ScreenFrame(nullptr);
+    Frame parent = FrameOf(o->parent());
+    if (!parent.canvas)
+        if (Canvas* c = o->GetComponent<Canvas>()) return ScreenFrame(c);
+    if (const RectTransform* rt = o->GetComponent<RectTransform>()) {
+        parent.pixels = Place(*rt, parent);
+        return parent;
+    }
+    return parent;
+}
+
+}  // namespace
+
+Rect RectTransform::screenRect() const { return FrameOf(&gameObject()).pixels; }
+
+Rect RectTransform::rect() const {
+    const Frame f = FrameOf(&gameObject());
+    const float w = f.pixels.width / f.scale, h = f.pixels.height / f.scale;
+    return {-pivot.x * w, -pivot.y * h, w, h};
+}
+
+Vec2 RectTransform::screenPivot() const {
+    const Rect r = screenRect();
+    return {r.x + pivot.x * r.width, r.y + pivot.y * r.height};
+}
+
+float RectTransform::scaleFactor() const { return FrameOf(&gameObject()).scale; }
+Canvas* RectTransform::canvas() const { return FrameOf(&gameObject()).canvas; }
+
+int RectTransform::GetSiblingIndex() const { return gameObject().GetSiblingIndex(); }
+void RectTransform::SetSiblingIndex(int index) { gameObject().SetSiblingIndex(index); }
+void RectTransform::SetAsLastSibling() { gameObject().SetSiblingIndex(INT_MAX); }
+
+bool ScreenPointToLocalPointInRectangle(const RectTransform& rect, Vec2 screenPoint, Vec2& localPoint) {
+    if (!std::isfinite(screenPoint.x) || !std::isfinite(screenPoint.y)) return false;
+    const Frame f = FrameOf(&rect.gameObject());
+    if (!f.canvas) return false;
+    const Vec2 pivotAt{f.pixels.x + rect.pivot.x * f.pixels.width,
+                       f.pixels.y + rect.pivot.y * f.pixels.height};
+    localPoint = (screenPoint - pivotAt) / f.scale;
+    return true;
+}
+
+bool RectangleContainsScreenPoint(const RectTransform& rect, Vec2 screenPoint) {
+    return rect.screenRect().contains(screenPoint);
+}
+
+}  // namespace engine

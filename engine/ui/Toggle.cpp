@@ -1,0 +1,33 @@
+#include "engine/ui/Toggle.h"
+
+#include "engine/GameObject.h"
+
+namespace engine {
+
+KESTRO_REGISTER(Toggle)
+
+void Toggle::Describe(Fields<Toggle>& f) {
+    DescribeSelectable(f);
+    f("isOn", &Toggle::isOn_)("graphic", &Toggle::graphic)("onValueChanged", &Toggle::onValueChanged);
+}
+
+void Toggle::onPointerClick(const PointerEventData&) {
+    if (IsInteractable()) setIsOn(!isOn_);
+}
+
+void Toggle::setIsOn(bool on) {
+    if (on == isOn_) return;
+    SetIsOnWithoutNotify(on);
+    onValueChanged.Invoke(isOn_);
+}
+
+void Toggle::SetIsOnWithoutNotify(bool on) {
+    isOn_ = on;
+    showState();
+}
+
+void Toggle::showState() {
+    if (Graphic* g = graphic.get()) g->setEnabled(isOn_);
+}
+
+}  // namespace engine
