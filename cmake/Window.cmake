@@ -8,6 +8,10 @@ file(GLOB APP_SOURCES CONFIGURE_DEPENDS app/*.cpp)
 add_executable(kestro ${APP_SOURCES})
 target_link_libraries(kestro PRIVATE kestro_sdl kestro_game kestro_engine)
 
+# kestro-sim saves pictures of the running scene with the software renderer (no display needed).
+target_compile_definitions(kestro-sim PRIVATE KESTRO_HAS_SDL=1)
+target_link_libraries(kestro-sim PRIVATE kestro_sdl)
+
 # Tests of the window backend (key mapping, offscreen drawing) need SDL itself.
 file(GLOB_RECURSE SDL_TEST_SOURCES CONFIGURE_DEPENDS tests/sdl/*.cpp)
 if(SDL_TEST_SOURCES)
@@ -15,4 +19,13 @@ if(SDL_TEST_SOURCES)
   target_link_libraries(kestro_sdl_tests PRIVATE kestro_sdl kestro_sim_core kestro_game kestro_engine GTest::gtest GTest::gtest_main)
   target_compile_definitions(kestro_sdl_tests PRIVATE KESTRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
   gtest_discover_tests(kestro_sdl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KESTRO_CONTENT=${CMAKE_SOURCE_DIR}/content;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
+endif()
+
+# Drawing with the software renderer needs SDL, so its benchmark lives beside the window.
+file(GLOB SDL_BENCH_SOURCES CONFIGURE_DEPENDS bench/sdl/*.cpp)
+if(KESTRO_BENCH AND SDL_BENCH_SOURCES)
+  find_package(benchmark REQUIRED)
+  add_executable(kestro_sdl_bench ${SDL_BENCH_SOURCES})
+  target_link_libraries(kestro_sdl_bench PRIVATE kestro_sdl kestro_game kestro_engine benchmark::benchmark benchmark::benchmark_main)
+  target_compile_definitions(kestro_sdl_bench PRIVATE KESTRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
 endif()

@@ -1,0 +1,105 @@
+// kestro: the game in a desktop window.
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <cstdio>
+#include <optional>
+#include <string>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Resources.h"
+#include "engine/audio/AudioBackend.h"
+#include "engine/platform/Platform.h"
+#include "engine/sdl/SdlAudio.h"
+#include "engine/sdl/SdlPlatform.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace {
+
+struct Options {
+    std::string scene;
+    std::string content;
+};
+
+constexpr const char* kUsage = "usage: kestro [--scene NAME] [--content DIR]\n";
+
+/// Reads the command line; returns an exit status when the program should stop at once.
+std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        if ((arg == "--scene" || arg == "--content") && i + 1 < argc) {
+            (arg == "--scene" ? options.scene : options.content) = argv[++i];
+        } else if (arg == "--help" || arg == "-h") {
+            std::fputs(kUsage, stdout);
+            return 0;
+        } else {
+            std::fprintf(stderr, "kestro: unknown or incomplete option \"%s\"\n%s", arg.c_str(), kUsage);
+            return 2;
+        }
+    }
+    return std::nullopt;
+}
+
+/// Opens the saved progress in the player's data folder and tells the player when a
+/// damaged file had to be set aside.
+void OpenProgressStore(SDL_Window* window) {
+    const std::string folder = engine::SdlPrefPath();
+    if (folder.empty()) {
+        engine::Log::Error("no folder for saved data; progress is kept for this run only");
+        return;
+    }
+    engine::Platform::SetPersistentDataPath(folder);
+    engine::StoreOpenResult opened = engine::OpenSqliteStore(folder + "progress.db");
+    if (!opened.setAsidePath.empty()) {
+        const std::string message = "The saved progress was damaged and could not be read. It was kept as\n" +
+                                    opened.setAsidePath + "\nand the game starts with new progress.";
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Kestro", message.c_str(), window);
+    }
+    if (opened.store) engine::InstallStore(std::move(opened.store));
+}
+
+int RunGame(const Options& options) {
+    engine::SdlWindow window;
+    if (!window.Open("Kestro")) return 1;
+    OpenProgressStore(window.window());
+    engine::SdlAudio audio;
+    if (audio.ok()) engine::InstallAudioBackend(&audio);
+    engine::SdlPlatform platform;
+    engine::Platform::SetBackend(&platform);
+    engine::Platform::SetIdentifier(engine::RuntimePlatform::Desktop);
+    int status = 0;
+    {
+        engine::Engine engine;
+        const std::string scene = options.scene.empty() ? engine.project().firstScene() : options.scene;
+        if (scene.empty() || !engine.LoadSceneNow(scene)) {
+            engine::Log::Error("no scene to start with (" +
+                               (scene.empty() ? "the project lists none" : scene) + ")");
+            status = 1;
+        } else {
+            window.Run(engine);
+        }
+    }
+    engine::ActiveStore().Commit();
+    engine::Platform::SetBackend(nullptr);
+    engine::InstallAudioBackend(nullptr);
+    return status;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    if (auto status = ParseOptions(argc, argv, options)) return *status;
+    if (!options.content.empty()) engine::Content::SetRoot(options.content);
+    if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+        std::fprintf(stderr, "SDL could not start: %s\n", SDL_GetError());
+        return 1;
+    }
+    IMG_Init(IMG_INIT_PNG);
+    const int status = RunGame(options);
+    IMG_Quit();
+    SDL_Quit();
+    return status;
+}

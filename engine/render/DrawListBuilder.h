@@ -1,0 +1,55 @@
+#pragma once
+#include <cstdint>
+#include <vector>
+
+#include "engine/render/DrawList.h"
+
+namespace engine {
+
+class Camera;
+class Renderer;
+class SpriteRenderer;
+class LineRenderer;
+class MeshRenderer;
+
+/// Turns the scene's cameras and drawers into a draw list for a screen of a given size.
+/// Pure logic: the window front end only replays the list. Order: cameras by depth; inside
+/// a camera, sorting layer, sorting order, render queue, then scene order.
+class DrawListBuilder {
+  public:
+    /// Something drawn over the cameras' pictures (the user interface, a debug overlay).
+    using OverlayPainter = void (*)(DrawList& out);
+    static bool RegisterOverlayPainter(OverlayPainter painter, int order);
+
+    /// The whole frame: every camera, then the overlays.
+    void Build(int width, int height, DrawList& out);
+    /// One camera's picture, appended to `out` (which must be cleared to the screen size).
+    void BuildCamera(const Camera& camera, DrawList& out);
+
+  private:
+    struct Item {
+        int layer;
+        int order;
+        int queue;
+        uint64_t sceneOrder;
+        uint64_t drawSequence;
+        Renderer* renderer;
+    };
+    struct View {
+        Vec2 eye;
+        float pixelsPerUnit;
+        float halfWidth, halfHeight;  // screen pixels
+        Vec2 toScreen(Vec2 world) const {
+            return {(world.x - eye.x) * pixelsPerUnit + halfWidth,
+                    halfHeight - (world.y - eye.y) * pixelsPerUnit};
+        }
+    };
+    void emitSprite(SpriteRenderer& r, const View& view, DrawList& out);
+    void emitLine(LineRenderer& r, const View& view, DrawList& out);
+    void emitMesh(MeshRenderer& r, const View& view, DrawList& out);
+
+    std::vector<Item> items_;
+    std::vector<Camera*> cameras_;
+};
+
+}  // namespace engine

@@ -1,0 +1,66 @@
+#include "engine/render/Renderer.h"
+
+#include <algorithm>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/SortingLayers.h"
+
+namespace engine {
+namespace {
+std::vector<Renderer*>& LiveList() {
+    static std::vector<Renderer*> list;
+    return list;
+}
+uint64_t gNextDrawSequence = 1;
+}  // namespace
+
+Renderer::Renderer() : drawSequence_(gNextDrawSequence++) {}
+
+const std::vector<Renderer*>& Renderer::Live() { return LiveList(); }
+
+Material& Renderer::material() {
+    if (!instance_)
+        instance_ = std::make_unique<Material>(sharedMaterial ? *sharedMaterial : Material::Default());
+    return *instance_;
+}
+
+const Material& Renderer::activeMaterial() const {
+    if (instance_) return *instance_;
+    return sharedMaterial ? *sharedMaterial : Material::Default();
+}
+
+void Renderer::setSharedMaterial(std::shared_ptr<Material> m) {
+    sharedMaterial = std::move(m);
+    instance_.reset();
+}
+
+void Renderer::setSortingLayerName(std::string name) {
+    sortingLayerName = std::move(name);
+    resolveSortingLayer();
+}
+
+void Renderer::resolveSortingLayer() {
+    int index = SortingLayers::IndexOf(sortingLayerName);
+    if (index < 0) {
+        Log::Error("object \"" + name() + "\": " + typeName() + ": sorting layer \"" + sortingLayerName +
+                   "\" is not in project.json sortingLayers; drawn on \"Default\"");
+        index = SortingLayers::IndexOf("Default");
+    }
+    sortingLayer_ = index;
+}
+
+void Renderer::onEnable() {
+    resolveSortingLayer();
+    auto& list = LiveList();
+    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+}
+
+void Renderer::onDisable() {
+    auto& list = LiveList();
+    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+}
+
+Renderer::~Renderer() { Renderer::onDisable(); }
+
+}  // namespace engine

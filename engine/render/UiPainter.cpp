@@ -1,0 +1,126 @@
+#include <algorithm>
+#include <unordered_map>
+#include <vector>
+
+#include "engine/GameObject.h"
+#include "engine/Log.h"
+#include "engine/render/DrawListBuilder.h"
+#include "engine/render/SpriteAssets.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+// Draws the user interface over the cameras' pictures: canvases by sort order, and inside
+// a canvas every element in hierarchy order, so later siblings and children cover earlier ones.
+namespace engine {
+namespace {
+
+struct SpriteCacheEntry {
+    std::string name;
+    int id = -1;
+};
+
+class UiPainter {
+  public:
+    void paint(DrawList& out) {
+        collectCanvases();
+        for (Canvas* canvas : canvases_) paintSubtree(canvas->gameObject(), out);
+    }
+
+  private:
+    void collectCanvases() {
+        canvases_.clear();
+        for (Graphic* g : Graphic::Enabled()) {
+            const RectTransform* rt = g->rectTransform();
+            Canvas* c = rt ? rt->canvas() : nullptr;
+            if (c && std::find(canvases_.begin(), canvases_.end(), c) == canvases_.end())
+                canvases_.push_back(c);
+        }
+        std::stable_sort(canvases_.begin(), canvases_.end(),
+                         [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
+    }
+
+    void paintSubtree(GameObject& o, DrawList& out) {
+        if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components()) {
+            if (!c->isActiveAndEnabled()) continue;
+            if (auto* image = dynamic_cast<Image*>(c.get()))
+                paintImage(*image, out);
+            else if (auto* text = dynamic_cast<Text*>(c.get()))
+                paintText(*text, out);
+        }
+        for (size_t i = 0; i < o.children().size(); ++i) paintSubtree(*o.children()[i], out);
+    }
+
+    static Rect ToTopLeft(Rect r, const DrawList& out) {
+        return {r.x, out.height - (r.y + r.height), r.width, r.height};
+    }
+
+    int spriteOf(const Image& image) {
+        if (image.sprite.empty()) return -1;
+        SpriteCacheEntry& e = sprites_[&image];
+        if (e.name == image.sprite) return e.id;
+        if (sprites_.size() > 4096) sprites_.clear();  // forget images long gone
+        SpriteCacheEntry& fresh = sprites_[&image];
+        fresh.name = image.sprite;
+        std::string error;
+        fresh.id = SpriteAssets::Find(image.sprite, &error);
+        if (fresh.id < 0) Log::Error("object \"" + image.name() + "\": Image: field \"sprite\": " + error);
+        return fresh.id;
+    }
+
+    void paintImage(const Image& image, DrawList& out) {
+        const Rect r = ToTopLeft(image.filledScreenRect(), out);
+        if (r.width <= 0 || r.height <= 0) return;
+        const int sprite = spriteOf(image);
+        if (!image.sprite.empty() && sprite < 0) return;
+        const Vec2 corners[4] = {
+            {r.x, r.y}, {r.x + r.width, r.y}, {r.x + r.width, r.y + r.height}, {r.x, r.y + r.height}};
+        Vec2 uvs[4] = {{0, 0}, {1, 0}, {1, 1}, {0, 1}};
+        int texture = -1;
+        if (sprite >= 0) {
+            const SpriteInfo& s = SpriteAssets::Get(sprite);
+            const TextureInfo& tex = SpriteAssets::Texture(s.texture);
+            texture = s.texture;
+            // uvRect counts up from the bottom of the sprite; pictures count down from the top.
+            const Rect uv = image.filledUvRect();
+            const float u0 = (s.pixels.x + uv.x * s.pixels.width) / tex.width;
+            const float u1 = (s.pixels.x + (uv.x + uv.width) * s.pixels.width) / tex.width;
+            const float vTop = (s.pixels.y + (1 - uv.y - uv.height) * s.pixels.height) / tex.height;
+            const float vBottom = (s.pixels.y + (1 - uv.y) * s.pixels.height) / tex.height;
+            uvs[0] = {u0, vTop}, uvs[1] = {u1, vTop}, uvs[2] = {u1, vBottom}, uvs[3] = {u0, vBottom};
+        }
+        out.beginGeometry(texture, &image);
+        out.addQuad(corners, uvs, ToRgba8(image.color));
+        out.endGeometry();
+    }
+
+    void paintText(const Text& text, DrawList& out) {
+        const RectTransform* rt = text.rectTransform();
+        if (!rt || text.text.empty()) return;
+        DrawCommand& c = out.commands.emplace_back();
+        c.kind = DrawKind::Text;
+        c.rect = ToTopLeft(rt->screenRect(), out);
+        c.text = &text.text;
+        c.fontSize = static_cast<float>(text.fontSize) * rt->scaleFactor();
+        c.bold = text.font.find("Bold") != std::string::npos;
+        c.anchor = text.alignment;
+        c.color = text.color;
+        c.source = &text;
+    }
+
+    std::vector<Canvas*> canvases_;
+    std::unordered_map<const Image*, SpriteCacheEntry> sprites_;
+};
+
+UiPainter& Painter() {
+    static UiPainter painter;
+    return painter;
+}
+
+void PaintUi(DrawList& out) { Painter().paint(out); }
+[[maybe_unused]] const bool kRegistered = DrawListBuilder::RegisterOverlayPainter(&PaintUi, 0);
+
+}  // namespace
+}  // namespace engine
