@@ -1,0 +1,20 @@
+// The run order of component types inside every phase (lower first, then scene order).
+// Kept in this one table so that the order between systems can be read in one place.
+// Append new lines; do not renumber existing ones.
+#include "engine/ComponentRegistry.h"
+
+namespace {
+const bool kExecutionOrderSet = [] {
+    auto& registry = engine::ComponentRegistry::Get();
+    // Producers of control flags run before every consumer of the frame.
+    registry.SetOrder("InputControls", -200);
+    registry.SetOrder("VirtualJoystick", -190);
+    // Cameras follow after all movement of the frame, before anything that scrolls with them.
+    registry.SetOrder("CameraMovementInX", 100);
+    registry.SetOrder("CameraMovementInY", 101);
+    // Health and lives have their defaults and level-end controller before any other start of
+    // the level, since a countdown that begins at 0 takes health in its own start.
+    registry.SetOrder("PlayerLifeManager", -1000);
+    return true;
+}();
+}  // namespace

@@ -1,0 +1,67 @@
+#include "levelflow/MoveObjectToCurrentLevelBox.h"
+
+#include "engine/Engine.h"
+#include "engine/ui/RectTransform.h"
+#include "levelflow/LevelBox.h"
+#include "saved/Levels.h"
+
+using KestroSavedData::Levels;
+
+namespace {
+
+// On-screen elements are placed by their rectangle, everything else by its transform.
+engine::Vec3 LocalPosition(const engine::GameObject& o) {
+    if (auto* rect = o.GetComponent<engine::RectTransform>())
+        return {rect->anchoredPosition.x, rect->anchoredPosition.y, o.transform().localPosition().z};
+    return o.transform().localPosition();
+}
+
+void SetLocalPosition(engine::GameObject& o, engine::Vec3 p) {
+    if (auto* rect = o.GetComponent<engine::RectTransform>())
+        rect->anchoredPosition = {p.x, p.y};
+    else
+        o.transform().setLocalPosition(p);
+}
+
+}  // namespace
+
+void MoveObjectToCurrentLevelBox::Describe(engine::Fields<MoveObjectToCurrentLevelBox>& f) {
+    f("whatToLookFor", &MoveObjectToCurrentLevelBox::whatToLookFor)(
+        "objectToMove", &MoveObjectToCurrentLevelBox::objectToMove)(
+        "moveToExactPosition", &MoveObjectToCurrentLevelBox::moveToExactPosition)(
+        "dontCopyYPos", &MoveObjectToCurrentLevelBox::dontCopyYPos)(
+        "dontCopyXPos", &MoveObjectToCurrentLevelBox::dontCopyXPos);
+}
+
+void MoveObjectToCurrentLevelBox::onCreate() {
+    levelBoxes.clear();
+    for (LevelBox* box : gameObject().engine().FindObjectsOfType<LevelBox>())
+        levelBoxes.push_back(box->ref<LevelBox>());
+}
+
+LevelBox* MoveObjectToCurrentLevelBox::FindBox() const {
+    const bool byLevel = whatToLookFor == WhatToLookFor::FindCurrentLevel;
+    const std::string nextLevel = byLevel ? Levels::GetLevelIdentificationOfNextLevel() : std::string();
+    const int currentWorld = byLevel ? 0 : Levels::GetCurrentWorldNumber();
+    for (const auto& ref : levelBoxes) {
+        LevelBox* box = ref.get();
+        if (!box) continue;
+        const std::string id = box->LevelIdentification();
+        if (byLevel ? id == nextLevel : Levels::LevelIdentificationToWorldNumber(id) == currentWorld)
+            return box;
+    }
+    return nullptr;
+}
+
+void MoveObjectToCurrentLevelBox::onStart() {
+    LevelBox* box = FindBox();
+    if (!box) return;
+    engine::GameObject& moved = *objectToMove;
+    const engine::Vec3 own = LocalPosition(moved);
+    const engine::Vec3 target = LocalPosition(box->gameObject());
+    const float sign = moveToExactPosition ? 1.f : -1.f;
+    SetLocalPosition(moved,
+                     {dontCopyXPos ? own.x : sign * target.x, dontCopyYPos ? own.y : sign * target.y, own.z});
+}
+
+KESTRO_REGISTER(MoveObjectToCurrentLevelBox)

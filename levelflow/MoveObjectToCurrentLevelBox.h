@@ -1,0 +1,29 @@
+#pragma once
+#include <vector>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+
+class LevelBox;
+
+enum class WhatToLookFor { FindCurrentLevel = 0, FindCurrentWorld = 1 };
+
+/// Puts a marker on the box of the level played next, or scrolls a container so that box
+/// (or the first box of the current world) comes into view.
+class MoveObjectToCurrentLevelBox : public engine::Component {
+    KESTRO_COMPONENT(MoveObjectToCurrentLevelBox)
+  public:
+    WhatToLookFor whatToLookFor = WhatToLookFor::FindCurrentLevel;
+    std::vector<engine::Ref<LevelBox>> levelBoxes;
+    engine::Ref<engine::GameObject> objectToMove;
+    bool moveToExactPosition = false;
+    bool dontCopyYPos = false;
+    bool dontCopyXPos = false;
+
+    static void Describe(engine::Fields<MoveObjectToCurrentLevelBox>& f);
+    void onCreate() override;
+    void onStart() override;
+
+  private:
+    LevelBox* FindBox() const;
+};

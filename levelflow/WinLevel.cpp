@@ -1,0 +1,46 @@
+#include "levelflow/WinLevel.h"
+
+#include "engine/Engine.h"
+#include "levelflow/GameOverManager.h"
+#include "levelflow/ScoreConditions.h"
+#include "life/PlayerContact.h"
+
+KESTRO_REGISTER(WinLevel)
+
+void WinLevel::Describe(engine::Fields<WinLevel>& f) {
+    f("actionActivator", &WinLevel::actionActivator)("finishLevelController",
+                                                     &WinLevel::finishLevelController)(
+        "needScoreToWin", &WinLevel::needScoreToWin)("objToActivateIfDontHaveScores",
+                                                     &WinLevel::objToActivateIfDontHaveScores);
+    f("timeToKeepEnabled", &WinLevel::timeToKeepEnabled)("dataTypeSeleced", &WinLevel::dataTypeSeleced)(
+        "indexOfScoreselected", &WinLevel::indexOfScoreselected)("minimumScore", &WinLevel::minimumScore);
+}
+
+void WinLevel::onCreate() {
+    finishLevelController =
+        engine::Ref<GameOverManager>(engine::Engine::Current().FindObjectOfType<GameOverManager>());
+}
+
+void WinLevel::onTriggerEnter(const engine::Collision& other) {
+    if (actionActivator == ActivatorOfAction::TriggerEnter && PlayerContact::IsPlayerOrAnyMount(other))
+        WinTheLevel();
+}
+
+void WinLevel::onContactBegin(const engine::Collision& other) {
+    if (actionActivator == ActivatorOfAction::ContactBegin && PlayerContact::IsPlayerOrAnyMount(other))
+        WinTheLevel();
+}
+
+void WinLevel::WinTheLevel() {
+    if (needScoreToWin && !ScoreConditions::AllMet(dataTypeSeleced, indexOfScoreselected, minimumScore)) {
+        if (objToActivateIfDontHaveScores) StartRoutine(ShowHint());
+        return;
+    }
+    finishLevelController->FinishTheGame("win", false);
+}
+
+engine::Routine WinLevel::ShowHint() {
+    objToActivateIfDontHaveScores->SetActive(true);
+    co_await engine::WaitSeconds{timeToKeepEnabled};
+    if (engine::GameObject* hint = objToActivateIfDontHaveScores.get()) hint->SetActive(false);
+}

@@ -1,0 +1,44 @@
+#include "life/PlayerLifeIncrease_OnEnter.h"
+
+#include "engine/Engine.h"
+#include "life/PlayerContact.h"
+#include "life/PlayerLifeManager.h"
+#include "player/Player.h"
+#include "saved/PlayerProgress.h"
+
+KESTRO_REGISTER(PlayerLifeIncrease_OnEnter)
+
+using KestroSavedData::Player::PlayerStats;
+
+void PlayerLifeIncrease_OnEnter::Describe(engine::Fields<PlayerLifeIncrease_OnEnter>& f) {
+    using P = PlayerLifeIncrease_OnEnter;
+    f("actionToIncrease", &P::actionToIncrease)("whatIncrease", &P::whatIncrease)(
+        "howManyIncrease", &P::howManyIncrease)("destroyItWhenGetIt", &P::destroyItWhenGetIt)(
+        "delayToDestroy", &P::delayToDestroy)("playerLife", &P::playerLife);
+}
+
+void PlayerLifeIncrease_OnEnter::onStart() {
+    playerLife = engine::Ref<PlayerLifeManager>(Player::instance().GetComponent<PlayerLifeManager>());
+}
+
+void PlayerLifeIncrease_OnEnter::onTriggerEnter(const engine::Collision& other) {
+    if (actionToIncrease == ActionActivator::TriggerEnter && PlayerContact::IsPlayerOrAnyMount(other))
+        Increase();
+}
+
+void PlayerLifeIncrease_OnEnter::onContactBegin(const engine::Collision& other) {
+    if (actionToIncrease == ActionActivator::ContactBegin && PlayerContact::IsPlayerOrAnyMount(other))
+        Increase();
+}
+
+void PlayerLifeIncrease_OnEnter::Increase() {
+    if (whatIncrease == WhatIncrease::Lives) {
+        PlayerStats::SetTotalLives(PlayerStats::GetTotalLives() + static_cast<int>(howManyIncrease));
+    } else if (whatIncrease == WhatIncrease::Health) {
+        const float health = PlayerStats::GetHealth();
+        // Only a health below the default is raised, but the gain itself is not cut there.
+        if (health < PlayerStats::_defaultHealth) PlayerStats::SetHealth(health + howManyIncrease);
+    }
+    playerLife->RefreshLife();
+    if (destroyItWhenGetIt) engine::Engine::Current().Destroy(&gameObject(), delayToDestroy);
+}

@@ -1,0 +1,216 @@
+#include "life/PlayerLifeManager.h"
+
+#include <cmath>
+
+#include "engine/Contract.h"
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/NumberFormat.h"
+#include "engine/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
+#include "levelflow/GameOverManager.h"
+#include "player/Player.h"
+#include "player/PlayerStates.h"
+#include "saved/Levels.h"
+#include "saved/PlayerProgress.h"
+#include "saved/SavePoints.h"
+#include "world/DismountOfPlayer.h"
+
+KESTRO_REGISTER(PlayerLifeManager)
+
+using KestroSavedData::Levels;
+using KestroSavedData::SavePoints;
+using KestroSavedData::Player::PlayerStats;
+using State = KestroEnumerations::PlayerStatesEnum;
+
+namespace {
+
+/// The consequences configured for one of the two actions.
+struct ActionSettings {
+    bool kill;
+    bool clearAllLevels;
+    bool clearLevelsOfWorld;
+    bool deleteSavePoint;
+    bool showContinue;
+};
+
+/// Icons for a health: the health rounded up, none for 0 or less, at most `limit`.
+int HealthIconCount(float health, int limit) {
+    if (!(health > 0)) return 0;
+    if (health >= static_cast<float>(limit)) return limit;
+    return static_cast<int>(std::ceil(health));
+}
+
+}  // namespace
+
+void PlayerLifeManager::Describe(engine::Fields<PlayerLifeManager>& f) {
+    using P = PlayerLifeManager;
+    f("killPlayerWhenHealth0", &P::killPlayerWhenHealth0)("deleteAllLevelsClearedWhenHealth0",
+                                                          &P::deleteAllLevelsClearedWhenHealth0)(
+        "deleteAllLevelsClearedOfCurrentWorldWhenHealth0",
+        &P::deleteAllLevelsClearedOfCurrentWorldWhenHealth0)("deleteSavePointsOfCurrentLevelWhenHealth0",
+                                                             &P::deleteSavePointsOfCurrentLevelWhenHealth0);
+    f("killPlayerWhenLives0", &P::killPlayerWhenLives0)("deleteAllLevelsClearedWhenLives0",
+                                                        &P::deleteAllLevelsClearedWhenLives0)(
+        "deleteAllLevelsClearedOfCurrentWorldWhenLives0", &P::deleteAllLevelsClearedOfCurrentWorldWhenLives0)(
+        "deleteSavePointsOfCurrentLevelWhenLives0", &P::deleteSavePointsOfCurrentLevelWhenLives0);
+    f("defaultTotalLives", &P::defaultTotalLives)("defaultHealth", &P::defaultHealth)(
+        "immunityTime", &P::immunityTime)("countLive0", &P::countLive0)("countHealth0", &P::countHealth0);
+    f("useHealthFilling", &P::useHealthFilling)("healthFillerImage", &P::healthFillerImage)(
+        "useHealthCounter", &P::useHealthCounter)("healthCounterParent", &P::healthCounterParent)(
+        "healthIconForLifeCounter", &P::healthIconForLifeCounter)("fillLenghtOfLife", &P::fillLenghtOfLife);
+    f("showTotalLives", &P::showTotalLives)("totalLivesText", &P::totalLivesText)(
+        "formatTotalLives", &P::formatTotalLives)("usePlayerIcon", &P::usePlayerIcon)(
+        "uIOfPlayerIcon", &P::uIOfPlayerIcon)("playerIcon", &P::playerIcon);
+    f("showContinueIfHealth0", &P::showContinueIfHealth0)("showContinueIfLives0", &P::showContinueIfLives0)(
+        "initialLife", &P::initialLife)("timerOfImmunity", &P::timerOfImmunity)("finishLevelController",
+                                                                                &P::finishLevelController);
+}
+
+void PlayerLifeManager::onStart() {
+    if (defaultTotalLives == 0 && !countLive0)
+        engine::Log::Error("Error: The player should have at less one live point or should count the live 0");
+    PlayerStats::_defaultTotalLives = defaultTotalLives;
+    PlayerStats::_defaultHealth = defaultHealth;
+    finishLevelController =
+        engine::Ref<GameOverManager>(engine::Engine::Current().FindObjectOfType<GameOverManager>());
+    livesPattern_ = " " + formatTotalLives;
+    if (fillLenghtOfLife) PlayerStats::SetHealth(defaultHealth);
+    if (useHealthFilling) {
+        initialLife = PlayerStats::GetHealth();
+        RefreshLife();
+    } else if (useHealthCounter) {
+        RefreshLife();
+    }
+    if (usePlayerIcon)
+        if (engine::Image* portrait = uIOfPlayerIcon.get()) portrait->sprite = playerIcon;
+}
+
+void PlayerLifeManager::onUpdate() {
+    if (!PlayerStats::_immunityTimeActivated) return;
+    PlayerStates::SetPlayerStateValue(State::PlayerIsInImmunityTime, true);
+    timerOfImmunity += engine::Time::deltaTime();
+    if (timerOfImmunity >= immunityTime) {
+        PlayerStats::_immunityTimeActivated = false;
+        timerOfImmunity = 0;
+        PlayerStates::SetPlayerStateValue(State::PlayerIsInImmunityTime, false);
+    }
+}
+
+void PlayerLifeManager::RefreshLife() {
+    RefreshDisplays();
+    const bool healthRestored = ApplyHealthExhausted();
+    const bool livesRestored = ApplyLivesExhausted();
+    // The rules above wrote new values: the displays must not keep showing the exhausted ones.
+    if (healthRestored || livesRestored) RefreshDisplays();
+}
+
+void PlayerLifeManager::RefreshDisplays() {
+    if (useHealthFilling && healthFillerImage)
+        RefreshHealthBar();
+    else if (useHealthCounter)
+        RefreshHealthIcons();
+    RefreshLivesText();
+}
+
+void PlayerLifeManager::RefreshHealthBar() {
+    // The bar is measured against the health at level start; a start at 0 would divide by 0.
+    float full = initialLife > 0 ? initialLife : PlayerStats::_defaultHealth;
+    float fraction = full > 0 ? PlayerStats::GetHealth() / full : 0.f;
+    healthFillerImage->setFillAmount(engine::Clamp01(fraction));
+}
+
+void PlayerLifeManager::RefreshHealthIcons() {
+    engine::GameObject& row = *healthCounterParent;
+    const int count = HealthIconCount(PlayerStats::GetHealth(), kMaxHealthIcons);
+    // Rebuilding an unchanged row would copy templates every frame of a drain.
+    bool unchanged = row.children().size() == icons_.size() && static_cast<int>(icons_.size()) == count;
+    for (size_t i = 0; unchanged && i < icons_.size(); ++i) unchanged = icons_[i].get() == row.children()[i];
+    if (unchanged) return;
+
+    engine::Engine& engine = engine::Engine::Current();
+    std::vector<engine::GameObject*> old = row.children();
+    for (engine::GameObject* icon : old) {
+        icon->SetParent(nullptr);  // keeps the old icons out of the new row
+        engine.Destroy(icon);
+    }
+    icons_.clear();
+    for (int i = 0; i < count; ++i) {
+        engine::GameObject* icon = engine.InstantiateAsChild(healthIconForLifeCounter, row);
+        if (!icon) break;  // the missing template has been reported
+        icons_.push_back(icon->ref());
+    }
+}
+
+void PlayerLifeManager::RefreshLivesText() {
+    if (!showTotalLives) return;
+    engine::Text* text = totalLivesText.get();
+    if (!text) return;
+    const int lives = PlayerStats::GetTotalLives();
+    if (livesShown_ == lives && !text->text.empty()) return;
+    text->text = engine::FormatNumber(lives, livesPattern_);
+    livesShown_ = lives;
+}
+
+int PlayerLifeManager::LivesCounted() const { return PlayerStats::GetTotalLives() + (countLive0 ? 1 : 0); }
+
+bool PlayerLifeManager::ApplyHealthExhausted() {
+    const float health = PlayerStats::GetHealth() + (countHealth0 ? 1.f : 0.f);
+    if (health > 0) return false;
+    showContinueIfHealth0 = !deleteSavePointsOfCurrentLevelWhenHealth0;
+    PlayerStats::SetTotalLives(PlayerStats::GetTotalLives() - 1);
+    PlayerStates::SetPlayerStateValue(State::PlayerLoseOneLive, true);
+    PlayerStats::SetHealth(PlayerStats::_defaultHealth);
+    if (LivesCounted() >= 1) {
+        DismountIfRiding();
+        ActivateAction("health0");
+    }
+    return true;
+}
+
+bool PlayerLifeManager::ApplyLivesExhausted() {
+    if (LivesCounted() > 0) return false;
+    showContinueIfLives0 = !deleteSavePointsOfCurrentLevelWhenLives0;
+    PlayerStates::SetPlayerStateValue(State::PlayerLoseAllLives, true);
+    DismountIfRiding();
+    PlayerStats::SetTotalLives(defaultTotalLives);
+    ActivateAction("lives0");
+    return true;
+}
+
+void PlayerLifeManager::DismountIfRiding() {
+    if (!PlayerStates::GetPlayerStateValue(State::PlayerIsRidingAMount)) return;
+    if (gameObject().GetComponent<DismountOfPlayer>()) DismountOfPlayer::DismountPlayer();
+}
+
+void PlayerLifeManager::ActivateAction(std::string_view actionFor) {
+    ActionSettings settings{};
+    if (actionFor == "health0")
+        settings = {killPlayerWhenHealth0, deleteAllLevelsClearedWhenHealth0,
+                    deleteAllLevelsClearedOfCurrentWorldWhenHealth0,
+                    deleteSavePointsOfCurrentLevelWhenHealth0, showContinueIfHealth0};
+    else if (actionFor == "lives0")
+        settings = {killPlayerWhenLives0, deleteAllLevelsClearedWhenLives0,
+                    deleteAllLevelsClearedOfCurrentWorldWhenLives0, deleteSavePointsOfCurrentLevelWhenLives0,
+                    showContinueIfLives0};
+    else
+        return;
+    // The level end comes first: it decides about the continue before the save point goes.
+    if (settings.kill) LoseLevel(settings.showContinue);
+    if (settings.clearAllLevels) Levels::DisableAllLevelsCleared();
+    if (settings.clearLevelsOfWorld)
+        Levels::DisableAllLevelsClearedOfAWorld(
+            Levels::SceneNameToWorldNumber(engine::Engine::Current().activeSceneName()));
+    if (settings.deleteSavePoint) SavePoints::DeleteSavePoint();
+}
+
+void PlayerLifeManager::LoseLevel(bool showContinue) {
+    GameOverManager* controller = finishLevelController.get();
+    if (!controller) {
+        engine::Log::Error("PlayerLifeManager on \"" + gameObject().name() +
+                           "\": the level cannot be lost because the scene has no GameOverManager");
+        return;
+    }
+    controller->FinishTheGame("lose", showContinue);
+}
