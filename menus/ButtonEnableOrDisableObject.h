@@ -1,0 +1,21 @@
+#pragma once
+#include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
+#include "levelflow/ButtonClicks.h"
+
+/// Shows a hidden panel, or hides a shown one, when the Button on its object is clicked.
+class ButtonEnableOrDisableObject : public engine::Component {
+    KESTRO_COMPONENT(ButtonEnableOrDisableObject)
+  public:
+    engine::Ref<engine::GameObject> gameObjectToSwitch;
+
+    static void Describe(engine::Fields<ButtonEnableOrDisableObject>& f) {
+        f("gameObjectToSwitch", &ButtonEnableOrDisableObject::gameObjectToSwitch);
+    }
+    void onEnable() override;
+    void onDisable() override { clicks_.Stop(); }
+    void Switch();
+
+  private:
+    ButtonClicks clicks_;
+};

@@ -1,0 +1,52 @@
+#include "menus/MainMenuScript.h"
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "engine/ui/UIEvent.h"
+#include "levelflow/LoadingScreenButton.h"
+#include "menus/AdsMediation.h"
+
+void MainMenuScript::Describe(engine::Fields<MainMenuScript>& f) {
+    f("gameStorePageAddress", &MainMenuScript::gameStorePageAddress)(
+        "developerStorePageAddress", &MainMenuScript::developerStorePageAddress);
+}
+
+void MainMenuScript::onCreate() {
+    backKey_ = engine::Input::KeyCode("escape");
+    AdsMediation::Required().RequestRewardedAd();
+}
+
+void MainMenuScript::onUpdate() {
+    // A held key, so a long press quits as well as a short one; only phones have the back key.
+    if (engine::Platform::Identifier() == engine::RuntimePlatform::Phone && engine::Input::GetKey(backKey_))
+        engine::Platform::Quit();
+}
+
+void MainMenuScript::OpenStorePage(const std::string& address, const char* field) const {
+    if (address.empty()) {
+        engine::Log::Warning("MainMenuScript on \"" + gameObject().name() + "\": " + field +
+                             " is not set, so there is no store page to open");
+        return;
+    }
+    engine::Platform::OpenURL(address);
+}
+
+void MainMenuScript::ShowRateUs() { OpenStorePage(gameStorePageAddress, "gameStorePageAddress"); }
+
+void MainMenuScript::MoreFunBtn() { OpenStorePage(developerStorePageAddress, "developerStorePageAddress"); }
+
+void MainMenuScript::StoreFunction() {
+    if (LoadingScreenButton::SceneLoadRunning()) return;
+    engine::Engine::Current().LoadSceneAsync("Store");
+}
+
+void MainMenuScript::QuitGame() { engine::Platform::Quit(); }
+
+KESTRO_REGISTER(MainMenuScript)
+[[maybe_unused]] static const bool kMainMenuBindables =
+    engine::ui::RegisterBindableMember("ShowRateUs", &MainMenuScript::ShowRateUs) &&
+    engine::ui::RegisterBindableMember("MoreFunBtn", &MainMenuScript::MoreFunBtn) &&
+    engine::ui::RegisterBindableMember("StoreFunction", &MainMenuScript::StoreFunction) &&
+    engine::ui::RegisterBindableMember("QuitGame", &MainMenuScript::QuitGame);

@@ -1,0 +1,81 @@
+#include "menus/OfflineRewardedVideo.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/Random.h"
+#include "engine/ui/Text.h"
+
+void OfflineRewardedVideo::Describe(engine::Fields<OfflineRewardedVideo>& f) {
+    f("applicationKey", &OfflineRewardedVideo::applicationKey)("loadDelay", &OfflineRewardedVideo::loadDelay)(
+        "loadFailureChance", &OfflineRewardedVideo::loadFailureChance)(
+        "videoLength", &OfflineRewardedVideo::videoLength)("rewardLabel", &OfflineRewardedVideo::rewardLabel)(
+        "rewardAmount", &OfflineRewardedVideo::rewardAmount)("overlay", &OfflineRewardedVideo::overlay);
+}
+
+void OfflineRewardedVideo::LoadRewardedVideo(const std::string& adUnitId, const RewardedVideoRequest&) {
+    if (loaded_.count(adUnitId)) return RaiseLoaded(adUnitId);  // still there: say so again
+    if (loading_.count(adUnitId)) return;
+    loading_.insert(adUnitId);
+    StartRoutine(Load(adUnitId));
+}
+
+bool OfflineRewardedVideo::HasRewardedVideo(const std::string& adUnitId) const {
+    return !showing_ && loaded_.count(adUnitId) > 0;
+}
+
+engine::Routine OfflineRewardedVideo::Load(std::string adUnitId) {
+    co_await engine::WaitRealSeconds{loadDelay};
+    loading_.erase(adUnitId);
+    if (loadFailureChance > 0 && engine::Random::Value() < loadFailureChance) {
+        RaiseFailed(adUnitId, "offline stand-in: no video this time");
+        co_return;
+    }
+    loaded_.insert(adUnitId);
+    RaiseLoaded(adUnitId);
+}
+
+bool OfflineRewardedVideo::ShowRewardedVideo(const std::string& adUnitId, const std::string&) {
+    if (!HasRewardedVideo(adUnitId)) return false;
+    loaded_.erase(adUnitId);
+    showing_ = true;
+    StartRoutine(Play(adUnitId));
+    return true;
+}
+
+engine::GameObject* OfflineRewardedVideo::MakeOverlay() {
+    engine::Engine& engine = gameObject().engine();
+    if (!engine.TemplateExists(overlay.name)) {
+        engine::Log::Error("OfflineRewardedVideo on \"" + gameObject().name() +
+                           "\": overlay: there is no template \"" + overlay.name +
+                           "\"; the video plays unseen");
+        return nullptr;
+    }
+    return engine.Instantiate(overlay, {});
+}
+
+void OfflineRewardedVideo::ShowCountdown(engine::GameObject* shown, int seconds) const {
+    if (!shown) return;
+    engine::GameObject* countdown = shown->FindChild("Countdown");
+    engine::Text* text = countdown ? countdown->GetComponent<engine::Text>() : nullptr;
+    if (text) text->text = "Reward in " + std::to_string(seconds);
+}
+
+engine::Routine OfflineRewardedVideo::Play(std::string adUnitId) {
+    engine::Ref<engine::GameObject> shown(MakeOverlay());
+    const int seconds = std::max(1, static_cast<int>(std::lround(videoLength)));
+    ShowCountdown(shown.get(), seconds);
+    co_await engine::NextFrame{};
+    RaiseShown(adUnitId);
+    for (int left = seconds; left > 0; --left) {
+        ShowCountdown(shown.get(), left);
+        co_await engine::WaitRealSeconds{1};
+    }
+    if (engine::GameObject* o = shown.get()) gameObject().engine().Destroy(o);
+    showing_ = false;
+    RaiseRewardReceived(adUnitId, rewardLabel, rewardAmount);
+}
+
+KESTRO_REGISTER(OfflineRewardedVideo)

@@ -1,0 +1,45 @@
+#include "menus/PauseButton.h"
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
+
+bool PauseButton::isPaused = false;
+
+void PauseButton::Describe(engine::Fields<PauseButton>& f) {
+    f("uIOfPause", &PauseButton::uIOfPause)("pauseAllAudioSources", &PauseButton::pauseAllAudioSources)(
+        "audioExceptions", &PauseButton::audioExceptions);
+}
+
+void PauseButton::onCreate() { isPaused = false; }
+
+void PauseButton::onEnable() {
+    clicks_.Listen(*this, gameObject(), [this] { TogglePause(); });
+}
+
+void PauseButton::onDisable() { clicks_.Stop(); }
+
+void PauseButton::TogglePause() {
+    const bool pause = !isPaused;
+    if (engine::GameObject* menu = uIOfPause.get()) menu->SetActive(pause);
+    engine::Time::setTimeScale(pause ? 0.f : 1.f);
+    isPaused = pause;
+    if (pauseAllAudioSources) HoldSounds(pause);
+}
+
+bool PauseButton::IsException(const engine::AudioSource& source) const {
+    for (const auto& exception : audioExceptions)
+        if (exception.get() == &source) return true;
+    return false;
+}
+
+void PauseButton::HoldSounds(bool hold) const {
+    for (engine::AudioSource* source : gameObject().engine().FindObjectsOfType<engine::AudioSource>()) {
+        if (IsException(*source)) continue;
+        if (hold)
+            source->Pause();
+        else
+            source->UnPause();
+    }
+}
+
+KESTRO_REGISTER(PauseButton)

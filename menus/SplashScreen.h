@@ -1,0 +1,15 @@
+#pragma once
+#include "engine/ComponentRegistry.h"
+
+/// Shows the splash scene for a while, then opens the start menu.
+class SplashScreen : public engine::Component {
+    KESTRO_COMPONENT(SplashScreen)
+  public:
+    float WaitTime = 2;  ///< seconds of game time
+
+    static void Describe(engine::Fields<SplashScreen>& f) { f("WaitTime", &SplashScreen::WaitTime); }
+    void onStart() override;
+
+  private:
+    engine::Routine OpenStartMenu();
+};

@@ -1,0 +1,3 @@
+#include "tests/menus/ScriptedRewardedVideo.h"
+
+KESTRO_REGISTER(ScriptedRewardedVideo)

@@ -1,0 +1,80 @@
+#include "engine/Log.h"
+#include "engine/ui/RectTransform.h"
+#include "saved/Levels.h"
+#include "saved/Scores.h"
+#include "tests/menus/ShippedContentTest.h"
+
+namespace {
+
+class ShippedMenusTest : public ShippedContentTest {
+  protected:
+    static void ClearLevel1() { KestroSavedData::Levels::SetLevelCleared("World 1 - Level 1", true); }
+};
+
+TEST_F(ShippedMenusTest, EverySceneOfTheGameLoadsAndRunsWithoutAComplaint) {
+    for (const char* scene :
+         {"Splash", "Start", "Store", "World1-Level1", "World1-Level2", "World1-Level3", "World1-Level4"}) {
+        engine::LogCapture log;
+        Start(scene);
+        Run(2);
+        for (const auto& line : log.lines())
+            EXPECT_EQ(line.level, engine::LogLevel::Info) << scene << ": " << line.text;
+    }
+}
+
+TEST_F(ShippedMenusTest, TheSplashOpensTheStartMenu) {
+    Start("Splash");
+    Run(3);
+    EXPECT_EQ(SceneName(), "Start");
+}
+
+TEST_F(ShippedMenusTest, TheLevelsButtonLeadsToTheWorldAndItsLevelBoxes) {
+    Start("Start");
+    Run(0.1f);
+    ASSERT_TRUE(Click("Levels"));
+    EXPECT_FALSE(Shown("MainPanel"));
+    ClearLevel1();
+    ASSERT_TRUE(Click("World1"));
+    Run(0.05f);  // the boxes take their looks when they start
+    EXPECT_TRUE(Shown("LevelsPanel"));
+    EXPECT_TRUE(Shown("Level1Cleared"));
+    EXPECT_TRUE(Shown("Level2Open"));
+    EXPECT_TRUE(Shown("Level3Locked"));
+    EXPECT_FALSE(Shown("Level3Open"));
+    EXPECT_NEAR(Object("NextMarker").GetComponent<engine::RectTransform>()->anchoredPosition.x,
+                Object("Level2").GetComponent<engine::RectTransform>()->anchoredPosition.x, 1e-3)
+        << "the marker sits over the next level";
+    ASSERT_TRUE(Click("LevelsBack"));
+    ASSERT_TRUE(Click("WorldBack"));
+    EXPECT_TRUE(Shown("MainPanel"));
+}
+
+TEST_F(ShippedMenusTest, TheFreeCoinsButtonPlaysTheOfflineVideoAndPaysFifty) {
+    Start("Start");
+    Run(0.1f);
+    EXPECT_FALSE(Shown("FreeCoins")) << "no video loaded yet";
+    Run(2);
+    ASSERT_TRUE(Shown("FreeCoins"));
+    ASSERT_TRUE(Click("FreeCoins"));
+    Run(0.5f);
+    EXPECT_TRUE(Shown("RewardedVideo"));
+    Run(5);
+    EXPECT_EQ(engine_->FindObjectByName("RewardedVideo"), nullptr);
+    EXPECT_EQ(KestroSavedData::Scores::Accumulated::GetAccumulated(0), 50);
+    EXPECT_TRUE(Shown("RewardPanel"));
+    ASSERT_TRUE(Click("RewardPanelOk"));
+    EXPECT_FALSE(Shown("RewardPanel"));
+}
+
+TEST_F(ShippedMenusTest, TheStoreButtonAndTheStoreBackButtonGoBackAndForth) {
+    Start("Start");
+    Run(0.1f);
+    ASSERT_TRUE(Click("StoreButton"));
+    Run(0.5f);
+    ASSERT_EQ(SceneName(), "Store");
+    ASSERT_TRUE(Click("StoreBack"));
+    Run(0.5f);
+    EXPECT_EQ(SceneName(), "Start");
+}
+
+}  // namespace

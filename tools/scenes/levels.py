@@ -1,0 +1,327 @@
+"""The levels of World 1 and the pieces every level shares (camera, HUD, windows, controls).
+
+World positions are in world units; the ground's top is at y = 0 unless said otherwise.
+"""
+
+from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, MIDDLE, TOP, TOP_RIGHT, ads, button, canvas, image, label,
+                loading_fields, loading_screen, obj, rect, round_button, stretch, text)
+
+# Control indexes of the input catalogue.
+LEFT, RIGHT, UP, CROUCH, JUMP = 0, 1, 2, 3, 4
+
+
+# ---------------------------------------------------------------- world pieces
+
+
+def ground(name, x0, x1, top=0.0, depth=6.0):
+    width = x1 - x0
+    return obj(name, [{"type": "BoxCollider2D", "size": [width, depth]},
+                      {"type": "SpriteRenderer", "sprite": "ground", "size": [width, depth], "sortingOrder": 2}],
+               position=[(x0 + x1) / 2, top - depth / 2, 0], layer="Ground")
+
+
+def platform(name, x0, x1, y):
+    width = x1 - x0
+    return obj(name, [{"type": "BoxCollider2D", "size": [width, 0.4]},
+                      {"type": "SpriteRenderer", "sprite": "platform", "size": [width, 0.4], "sortingOrder": 2}],
+               position=[(x0 + x1) / 2, y - 0.2, 0], layer="Ground")
+
+
+def piece(template, name, x, y=0.0, components=None):
+    o = {"template": template, "name": name, "position": [x, y, 0]}
+    if components:
+        o["components"] = components
+    return o
+
+
+def coins(prefix, points, template="Scores/Coin"):
+    return [piece(template, "%s%d" % (prefix, i + 1), x, y) for i, (x, y) in enumerate(points)]
+
+
+def row(x0, count, y, step=1.0):
+    return [(x0 + i * step, y) for i in range(count)]
+
+
+def arc(x0, x1, y, height, count):
+    out = []
+    for i in range(count):
+        t = i / (count - 1)
+        out.append((x0 + (x1 - x0) * t, y + height * 4 * t * (1 - t)))
+    return out
+
+
+def lava_pit(name, x0, x1, floor=-2.5):
+    """A hole whose bottom is lava: falling in costs all the health."""
+    width = x1 - x0
+    return [ground(name + "Floor", x0, x1, floor, 3),
+            piece("Life/LavaPit", name, (x0 + x1) / 2, floor, [
+                {"type": "BoxCollider2D", "size": [width, 0.6], "offset": [0, 0.3]},
+                {"type": "SpriteRenderer", "sprite": "lava", "size": [width, 0.6]}])]
+
+
+def scenery(level_length):
+    out = []
+    for i, x in enumerate(range(2, int(level_length), 9)):
+        out.append(obj("Bush%d" % (i + 1), [{"type": "SpriteRenderer", "sprite": "bush", "size": [1.8, 0.9],
+                                              "sortingOrder": 1}], position=[x + 0.5 * (i % 3), 0, 0]))
+    for i, x in enumerate(range(0, int(level_length), 14)):
+        out.append(obj("Cloud%d" % (i + 1), [{"type": "SpriteRenderer", "sprite": "cloud", "size": [2.4, 1.2],
+                                               "color": "#ffffffd0", "sortingOrder": -5}],
+                       position=[x + 4, 5.2 + (i % 2) * 0.8, 0]))
+    return out
+
+
+def bounds(left, right):
+    """Walls at both ends, and the points the camera stops at."""
+    return [ground("WallLeft", left - 2, left, 12, 20), ground("WallRight", right, right + 2, 12, 20),
+            obj("CamLimitLeft", position=[left + 8.4, 0, 0]), obj("CamLimitRight", position=[right - 8.4, 0, 0]),
+            obj("CamLimitDown", position=[0, 2.2, 0]), obj("CamLimitUp", position=[0, 12, 0])]
+
+
+# ---------------------------------------------------------------- the level's own objects
+
+
+def camera_rig():
+    return {"template": "CameraRig", "name": "Main Camera", "position": [0, 2.2, -10], "components": [
+        {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#5bb8ee"},
+        {"type": "CameraMovementInX", "limitCamPositionLeft": "CamLimitLeft",
+         "limitCamPositionRight": "CamLimitRight"},
+        {"type": "CameraMovementInY", "limitCamPositionDown": "CamLimitDown",
+         "limitCamPositionUp": "CamLimitUp"}],
+            "children": [obj("Sky", [{"type": "SpriteRenderer", "sprite": "background", "size": [19, 10.7],
+                                      "sortingOrder": -100}], position=[0, 0, 20])]}
+
+
+def player(x=0.0, y=0.05):
+    return {"template": "Player", "name": "Player", "position": [x, y, 0], "components": [
+        {"type": "PlayerLifeManager", "defaultHealth": 3, "defaultTotalLives": 3, "immunityTime": 1,
+         "fillLenghtOfLife": True,
+         "killPlayerWhenHealth0": True, "killPlayerWhenLives0": True,
+         "deleteSavePointsOfCurrentLevelWhenLives0": True,
+         "useHealthCounter": True, "healthCounterParent": "HealthIcons",
+         "healthIconForLifeCounter": "Life/HealthIcon",
+         "showTotalLives": True, "totalLivesText": "LivesDisplay/LivesText", "formatTotalLives": "0"}]}
+
+
+def level_controller():
+    return obj("FinishLevelController", [{
+        "type": "GameOverManager", "uIOfLevelFinished": "LevelFinishedWindow", "delayToShowLevelFinished": 1,
+        "enableSavePoints": True, "uIConfirmContinue": "ContinueWindow", "delayToShowContinueWindow": 1,
+        "componentsOfPlayerToDisable": ["PlayerHorizontalMovement", "PlayerJump"],
+        "removePlayerVelocity": True}])
+
+
+def control(name, sprite, control_index, pos, size, anchor):
+    return obj(name, [rect(pos, (size, size), anchor), image(sprite),
+                      {"type": "MobileInputButton", "inputControl": {"Index": control_index}}])
+
+
+def controls(joystick=False):
+    """On-screen controls; they answer fingers and the mouse alike."""
+    if joystick:
+        left_side = [obj("Joystick", [rect((180, 180), (260, 260), BOTTOM_LEFT), image("joystick_base"),
+                                      {"type": "VirtualJoystick", "joystickDeadZone": 0.25,
+                                       "useAxisXPositive": True, "useAxisXNegative": True,
+                                       "useAxisYNegative": True, "inputControlRight": RIGHT,
+                                       "inputControlLeft": LEFT, "inputControlDown": CROUCH,
+                                       "inputControlUp": UP}],
+                         children=[obj("JoystickKnob", [rect((0, 0), (120, 120)),
+                                                        image("joystick_knob", raycast=False)])])]
+    else:
+        left_side = [control("LeftControl", "control_left", LEFT, (120, 120), 150, BOTTOM_LEFT),
+                     control("RightControl", "control_right", RIGHT, (290, 120), 150, BOTTOM_LEFT)]
+    right_side = [control("JumpControl", "control_up", JUMP, (-130, 140), 170, BOTTOM_RIGHT)]
+    if not joystick:
+        right_side.append(control("CrouchControl", "control_down", CROUCH, (-310, 100), 130, BOTTOM_RIGHT))
+    return obj("MobileControls", [stretch()], children=left_side + right_side)
+
+
+def window(name, title, children, active=False):
+    return obj(name, [stretch(), image("", "#0d1020c8")], active=active, children=[
+        obj(name + "Panel", [rect((0, 0), (600, 400)), image("panel")], children=[
+            label(name + "Title", title, (0, 140), (560, 70), MIDDLE, 44)] + children)])
+
+
+def continue_window():
+    """Offered when the level is lost with a save point behind the player."""
+    return window("ContinueWindow", "Continue?", [
+        label("ContinueText", "Watch a short video to go on from your last save point.", (0, 75), (560, 40),
+              MIDDLE, 22, "#ffffffd0"),
+        label("ContinueWaiting", "Getting a video ready...", (0, -15), (560, 40), MIDDLE, 24, "#ffd23f"),
+        button("VideoContinue", "Watch video", "button_green", (0, -15), (360, 100), icon="icon_video", font=34),
+        button("ContinueGiveUp", "Give up", "button_red", (0, -130), (240, 80), font=30, behaviours=[
+            {"type": "ButtonFinishTheGame", "win": False, "disableWindowOfContinue": True}]),
+        obj("ContinueSound", [{"type": "AudioSource", "clip": "lose", "playOnAwake": True}]),
+    ])
+
+
+def finished_window():
+    """Shown when the level is won, or lost without a continue."""
+    def score(name, sprite, kind, index, y):
+        return obj(name, [rect((0, y), (300, 50))], children=[
+            obj(name + "Icon", [rect((-110, 0), (44, 44)), image(sprite, raycast=False)]),
+            obj(name + "Value", [rect((30, 0), (220, 50)), text("0", 32, "#ffffff", 3),
+                                 {"type": "ShowScore", "whatToShowSelected": kind, "indexOfScoreselected": index,
+                                  "format": "0"}])])
+
+    def nav(name, icon, back, x, behaviour):
+        return round_button(name, icon, (x, -110), 110, back=back, behaviours=[dict(behaviour, **loading_fields())])
+
+    return window("LevelFinishedWindow", "Level finished", [
+        score("FinishedCoins", "icon_coin", 1, 0, 60),
+        score("FinishedBest", "icon_star", 2, 0, 5),
+        nav("MenuButton", "icon_menu", "square_blue", -150, {"type": "LoadSceneButton", "sceneName": "Start"}),
+        nav("ReloadButton", "icon_reload", "square_yellow", 0, {"type": "ReloadLevelButton"}),
+        nav("NextLevelButton", "icon_next", "square_green", 150, {"type": "LoadNextLevelButton",
+                                                                  "disableGameObject": True}),
+    ])
+
+
+def pause_menu():
+    return window("PauseMenu", "Paused", [
+        button("Resume", "Resume", "button_green", (0, 50), (320, 90), icon="icon_play", behaviours=[
+            {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True}]),
+        round_button("PauseReload", "icon_reload", (-150, -90), 96, back="square_yellow", behaviours=[
+            dict({"type": "ReloadLevelButton"}, **loading_fields())]),
+        round_button("PauseMenuButton", "icon_menu", (0, -90), 96, back="square_blue", behaviours=[
+            dict({"type": "LoadSceneButton", "sceneName": "Start"}, **loading_fields())]),
+        round_button("PauseGiveUp", "icon_quit", (150, -90), 96, back="square_red", behaviours=[
+            {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True},
+            {"type": "ButtonFinishTheGame", "win": False, "disableWindowOfContinue": True}]),
+    ])
+
+
+def hud(title, joystick=False, extra=(), title_y=-40):
+    return canvas("HUD", [
+        {"template": "Life/HealthIcons", "name": "HealthIcons"},
+        {"template": "Life/LivesDisplay", "name": "LivesDisplay"},
+        {"template": "Scores/CoinsDisplay", "name": "CoinsDisplay"},
+        {"template": "Scores/LevelScoreDisplay", "name": "GemsDisplay"},
+        label("LevelName", title, (0, title_y), (500, 44), TOP, 26),
+        controls(joystick),
+        round_button("Pause", "icon_pause", (-240, -50), 76, TOP_RIGHT, back="square_blue", behaviours=[
+            {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True}]),
+    ] + list(extra) + [
+        continue_window(),
+        finished_window(),
+        pause_menu(),
+        loading_screen(),
+    ], order=10)
+
+
+def level(title, pieces, joystick=False, hud_extra=(), player_x=0.0, title_y=-40):
+    return {"objects": [
+        obj("InputControls", [{"type": "InputControls"}]),
+        obj("Events", [{"type": "EventSystem"}]),
+        ads(),
+        level_controller(),
+        player(player_x),
+        camera_rig(),
+        obj("ContinueOffer", [{"type": "OfferWall", "RewardedVideo": 1, "EnabeOfferWall": True,
+                               "offerWallButton": "VideoContinue", "gameovermanager": "FinishLevelController",
+                               "ScoreType": {"Index": 0}}]),
+    ] + pieces + [hud(title, joystick, hud_extra, title_y)]}
+
+
+def goal(x, y=0.0):
+    return piece("LevelFlow/Goal", "Goal", x, y)
+
+
+def save_point(name, x, y=0.0):
+    return piece("LevelFlow/SavePoint", name, x, y)
+
+
+# ---------------------------------------------------------------- World 1
+
+
+def level1():
+    """Running and jumping: coins, a spike, a gap, a crate and a platform."""
+    return level("World 1 - Level 1", [
+        ground("Ground1", -6, 18),
+        ground("Ground2", 21, 44),
+        *lava_pit("Gap1", 18, 21),
+        piece("Life/Spikes", "Spike1", 10),
+        piece("Scores/CoinCrate", "Crate1", 27, 0.5),
+        platform("Platform1", 31, 35, 2.2),
+        goal(41),
+        *coins("Coin", row(3, 4, 0.6) + arc(8.6, 11.4, 1.2, 1.4, 4) + arc(17.5, 21.5, 1.2, 1.6, 4) +
+               row(31.5, 4, 2.8) + row(37, 3, 0.6)),
+        *bounds(-6, 44),
+        *scenery(44),
+    ])
+
+
+def level2():
+    """The double jump, a save point, a damage area, healing and gems."""
+    return level("World 1 - Level 2", [
+        ground("Ground1", -6, 16),
+        *lava_pit("Pool", 16, 19),
+        ground("Ground2", 19, 27),
+        ground("Wall", 27, 30, 4.2),
+        ground("Ground3", 30, 52),
+        save_point("SavePoint1", 6),
+        piece("Life/DamageArea", "HotSprings", 11),
+        piece("Life/HealingArea", "HealingSpring", 21.5, 0,
+              [{"type": "SpriteRenderer", "sprite": "healing_area", "size": [3, 2]}]),
+        piece("Life/Heart", "Heart1", 25, 1),
+        save_point("SavePoint2", 33),
+        piece("Life/Spikes", "Spike1", 39),
+        piece("Life/Spikes", "Spike2", 40),
+        piece("Life/ExtraLife", "ExtraLife1", 39.5, 3),
+        goal(49),
+        *coins("Gem", row(3, 2, 0.8) + row(27.8, 3, 4.8) + [(44, 0.8)], "Scores/Gem"),
+        *coins("Coin", arc(15.2, 19.8, 1.2, 1.6, 4) + row(34, 3, 0.6)),
+        *bounds(-6, 52),
+        *scenery(52),
+    ])
+
+
+def level3():
+    """A ride on the dino: jump onto its saddle and run over the spikes."""
+    return level("World 1 - Level 3", [
+        ground("Ground1", -6, 26),
+        *lava_pit("Gap1", 26, 29.5),
+        ground("Ground2", 29.5, 64),
+        {"template": "Mount", "name": "Dino", "position": [5, 0.05, 0]},
+        save_point("SavePoint1", 14),
+        piece("Life/Spikes", "Spike1", 20),
+        piece("Life/Spikes", "Spike2", 21),
+        piece("Life/Spikes", "Spike3", 38),
+        piece("Scores/CoinCrate", "Crate1", 47, 0.5),
+        platform("Platform1", 51, 55, 2.4),
+        save_point("SavePoint2", 34),
+        goal(60),
+        *coins("Coin", row(9, 4, 0.7) + arc(19, 22, 1.2, 1.5, 4) + arc(25.5, 30, 1.3, 1.8, 5) + row(51.5, 4, 3)),
+        *coins("Gem", [(53, 4.2)], "Scores/Gem"),
+        *bounds(-6, 64),
+        *scenery(64),
+    ])
+
+
+def level4():
+    """Against the clock, steered with the virtual joystick; clocks add time."""
+    return level("World 1 - Level 4", [
+        ground("Ground1", -6, 14),
+        ground("Step1", 14, 20, 1.2),
+        ground("Ground2", 20, 30),
+        *lava_pit("Gap1", 30, 33),
+        ground("Ground3", 33, 58),
+        save_point("SavePoint1", 22),
+        piece("LevelFlow/TimePickUp", "Clock1", 10, 1),
+        piece("LevelFlow/TimePickUp", "Clock2", 36, 1),
+        piece("Life/Spikes", "Spike1", 26),
+        piece("Life/Spikes", "Spike2", 44),
+        piece("Life/Spikes", "Spike3", 45),
+        platform("Platform1", 38, 42, 2.4),
+        goal(54),
+        *coins("Coin", row(3, 4, 0.6) + row(15, 4, 1.8) + arc(25, 27, 1.2, 1.4, 3) + row(38.5, 4, 3)),
+        *coins("Gem", [(31.5, 2.6)], "Scores/Gem"),
+        *bounds(-6, 58),
+        *scenery(58),
+    ], joystick=True, hud_extra=[{"template": "LevelFlow/CountdownTimer", "name": "CountdownTimer",
+                                  "components": [{"type": "GameTimeDown", "timeOfCounter": 60}]}], title_y=-90)
+
+
+def all_levels():
+    return {"World1-Level1": level1(), "World1-Level2": level2(), "World1-Level3": level3(),
+            "World1-Level4": level4()}

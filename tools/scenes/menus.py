@@ -1,0 +1,177 @@
+"""The splash, the start menu, the store and the rewarded-video overlay."""
+
+from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, TOP_LEFT, TOP_RIGHT, ads, button, call,
+                camera, canvas, currency, image, label, loading_fields, loading_screen, obj, rect, round_button,
+                stretch, switch, text)
+
+GAME_PAGE = "https://play.google.com/store/apps/details?id=com.kestro.platformer"
+DEVELOPER_PAGE = "https://play.google.com/store/apps/dev?id=kestro.games"
+LEVELS_OF_WORLD_1 = 4
+
+
+def background():
+    return obj("Background", [stretch(), image("background", raycast=False)])
+
+
+def title(value, y=-70, size=72):
+    return label("Title", value, (0, y), (900, 100), TOP, size)
+
+
+def splash():
+    return {"objects": [
+        camera("#1d2540"),
+        canvas("SplashCanvas", [
+            obj("Backdrop", [stretch(), image("", "#1d2540")]),
+            obj("Logo", [rect((0, 60), (260, 260)), image("logo", raycast=False)]),
+            label("Name", "KESTRO", (0, -130), (700, 100), MIDDLE, 80),
+            label("Tagline", "a small bird with a big jump", (0, -200), (700, 50), MIDDLE, 28, "#ffd23f"),
+        ]),
+        obj("Splash", [{"type": "SplashScreen", "WaitTime": 2.5}]),
+    ]}
+
+
+def main_panel():
+    return obj("MainPanel", [stretch()], children=[
+        obj("Logo", [rect((0, 130), (200, 200)), image("logo", raycast=False)]),
+        button("Play", "Play", "button_green", (0, -20), icon="icon_play", font=40, behaviours=[
+            dict({"type": "LoadNextLevelButton"}, **loading_fields())]),
+        button("Levels", "Levels", "button_blue", (0, -130), icon="icon_menu",
+               behaviours=[switch("MainPanel"), switch("WorldPanel")]),
+        button("StoreButton", "Store", "button_yellow", (0, -240), icon="icon_cart",
+               on_click=[call("Menu", "MainMenuScript", "StoreFunction")]),
+        button("FreeCoins", "+50 coins", "button_red", (190, 70), (300, 90), BOTTOM_LEFT, icon="icon_video", font=30),
+        obj("FreeCoinsOffer", [{"type": "OfferWall", "ScoreType": {"Index": 0}, "RewardedVideo": 2,
+                                "EnabeOfferWall": True, "offerWallButton": "FreeCoins",
+                                "offerWallPanel": "RewardPanel"}]),
+        round_button("Rate", "icon_star", (-300, 70), 88, BOTTOM_RIGHT,
+                     on_click=[call("Menu", "MainMenuScript", "ShowRateUs")]),
+        round_button("MoreGames", "icon_more", (-190, 70), 88, BOTTOM_RIGHT,
+                     on_click=[call("Menu", "MainMenuScript", "MoreFunBtn")]),
+        round_button("Quit", "icon_quit", (-80, 70), 88, BOTTOM_RIGHT, back="square_red",
+                     on_click=[call("Menu", "MainMenuScript", "QuitGame")]),
+        label("ClearedCount", "0", (0, 40), (600, 50), BOTTOM, 30, shadow=False, extra=[
+            {"type": "ShowNumberOfLevelsCleared", "showTotalOfLevelsCleared": True,
+             "textFormat": "Levels cleared: 0 of %d" % LEVELS_OF_WORLD_1}]),
+    ])
+
+
+def world_panel():
+    return obj("WorldPanel", [stretch()], active=False, children=[
+        label("WorldTitle", "Choose a world", (0, -170), (800, 80), TOP, 52),
+        button("World1", "World 1", "button_green", (0, 20), (380, 110), font=44,
+               behaviours=[switch("WorldPanel"), switch("LevelsPanel")]),
+        label("World1Count", "0", (0, -70), (380, 40), MIDDLE, 26, shadow=False, extra=[
+            {"type": "ShowNumberOfLevelsCleared", "worldNumber": {"Index": 1},
+             "textFormat": "0 of %d cleared" % LEVELS_OF_WORLD_1}]),
+        button("WorldBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back", font=30,
+               behaviours=[switch("WorldPanel"), switch("MainPanel")]),
+    ])
+
+
+def level_box(number, x):
+    """A box with its three looks; the playable and cleared looks load the level."""
+    name = "Level%d" % number
+
+    def look(kind, sprite, clickable, number_colour):
+        parts = [rect((0, 0), (150, 150)), image(sprite)]
+        if clickable:
+            parts += [{"type": "Button"},
+                      dict({"type": "LoadLevelButton", "levelToLoad": {"Index": number}}, **loading_fields())]
+        number_rect = rect((0, 6), (140, 100)) if clickable else rect((0, -44), (140, 30))
+        return obj(name + kind, parts, active=False, children=[
+            obj(name + kind + "Number", [number_rect, text(str(number), 64 if clickable else 22, number_colour)])])
+
+    return obj(name, [rect((x, 0), (150, 150)),
+                      {"type": "LevelBox", "level": {"Index": number},
+                       "objectToAcivateIfLevelCleared": name + "/" + name + "Cleared",
+                       "objectToActivateIfLevelUnlocked": name + "/" + name + "Open",
+                       "objectToActivateIfLevelLocked": name + "/" + name + "Locked"}],
+               children=[look("Cleared", "level_box_cleared", True, "#ffffff"),
+                         look("Open", "level_box_open", True, "#ffffff"),
+                         look("Locked", "level_box_locked", False, "#ffffffb0")])
+
+
+def levels_panel():
+    xs = [-300, -100, 100, 300]
+    return obj("LevelsPanel", [stretch()], active=False, children=[
+        label("LevelsTitle", "World 1", (0, -170), (800, 80), TOP, 52),
+        obj("LevelBoxes", [rect((0, 0), (900, 200))], children=[level_box(i + 1, x) for i, x in enumerate(xs)] + [
+            obj("NextMarker", [rect((-300, 110), (56, 56)), image("icon_star", raycast=False)])]),
+        obj("MarkerMover", [{"type": "MoveObjectToCurrentLevelBox", "whatToLookFor": 0,
+                             "objectToMove": "NextMarker", "moveToExactPosition": True, "dontCopyYPos": True}]),
+        label("LevelsHint", "Clear a level to open the next one", (0, -150), (800, 40), MIDDLE, 24),
+        button("LevelsBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back", font=30,
+               behaviours=[switch("LevelsPanel"), switch("WorldPanel")]),
+    ])
+
+
+def reward_panel(name="RewardPanel", message="You earned 50 coins!"):
+    return obj(name, [stretch(), image("", "#1d2540b0")], active=False, children=[
+        obj(name + "Box", [rect((0, 0), (560, 300)), image("panel")], children=[
+            obj(name + "Icon", [rect((0, 70), (80, 80)), image("icon_coin", raycast=False)]),
+            obj(name + "Text", [rect((0, -10), (520, 60)), text(message, 34)]),
+            button(name + "Ok", "OK", "button_green", (0, -95), (200, 80), font=32, behaviours=[switch(name)]),
+        ]),
+    ])
+
+
+def start():
+    return {"objects": [
+        camera(),
+        ads(),
+        obj("Events", [{"type": "EventSystem"}]),
+        obj("Menu", [{"type": "MainMenuScript", "gameStorePageAddress": GAME_PAGE,
+                      "developerStorePageAddress": DEVELOPER_PAGE}]),
+        canvas("MenuCanvas", [
+            background(),
+            title("KESTRO", -70, 80),
+            currency("Coins", "icon_coin", 0, (-140, -50)),
+            currency("Gems", "icon_gem", 1, (-140, -115)),
+            main_panel(),
+            world_panel(),
+            levels_panel(),
+            reward_panel(),
+            loading_screen(),
+        ]),
+    ]}
+
+
+def store():
+    return {"objects": [
+        camera(),
+        ads(),
+        obj("Events", [{"type": "EventSystem"}]),
+        canvas("StoreCanvas", [
+            background(),
+            title("Store"),
+            currency("Coins", "icon_coin", 0, (-140, -50)),
+            currency("Gems", "icon_gem", 1, (-140, -115)),
+            obj("StoreBox", [rect((0, -10), (640, 360)), image("panel")], children=[
+                label("StoreText", "Earn coins by watching a short video.", (0, 110), (600, 50), MIDDLE, 28),
+                label("StoreHint", "Characters, clothes and powers arrive soon.", (0, 60), (600, 40), MIDDLE, 22,
+                      "#ffd23f"),
+                label("StoreWaiting", "A video is on its way...", (0, -40), (600, 40), MIDDLE, 24, "#ffffffa0"),
+                button("StoreFreeCoins", "+50 coins", "button_red", (0, -40), (340, 100), icon="icon_video"),
+            ]),
+            obj("StoreOffer", [{"type": "OfferWall", "ScoreType": {"Index": 0}, "RewardedVideo": 2,
+                                "EnabeOfferWall": True, "offerWallButton": "StoreFreeCoins",
+                                "offerWallPanel": "StoreRewardPanel"}]),
+            button("StoreBack", "Menu", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back", font=30,
+                   behaviours=[dict({"type": "LoadSceneButton", "sceneName": "Start"}, **loading_fields())]),
+            reward_panel("StoreRewardPanel"),
+            loading_screen(),
+        ]),
+    ]}
+
+
+def rewarded_video_overlay():
+    """What the offline rewarded-video stand-in shows while its video plays."""
+    return canvas("RewardedVideo", [
+        obj("RewardedVideoBackdrop", [stretch(), image("", "#0d1020f5")]),
+        obj("RewardedVideoIcon", [rect((0, 120), (140, 140)), image("icon_video", raycast=False)]),
+        obj("RewardedVideoTitle", [rect((0, 10), (900, 90)), text("REWARDED VIDEO", 64)]),
+        obj("RewardedVideoNote", [rect((0, -60), (1000, 40)),
+                                  text("Offline stand-in for an ad: no ad network is set up on this device.", 24,
+                                       "#ffffffb0", bold=False)]),
+        obj("Countdown", [rect((0, -140), (600, 60)), text("Reward in 5", 40, "#ffd23f")]),
+    ], order=100)
