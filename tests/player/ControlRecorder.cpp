@@ -1,0 +1,5 @@
+#include "tests/player/ControlRecorder.h"
+
+namespace playertest {
+KESTRO_REGISTER(TestControlRecorder)
+}
