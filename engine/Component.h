@@ -49,6 +49,8 @@ public:
     /// Enabled, on an object active in the hierarchy, and not destroyed.
     bool isActiveAndEnabled() const;
     bool destroyed() const { return destroyed_; }
+    /// True from the moment its destruction starts (inside its own disable and destroy hooks too).
+    bool isBeingDestroyed() const { return dying_ || destroyed_; }
     uint32_t slotIndex() const { return slot_; }
     template <typename Self = Component>
     Ref<Self> ref() {
@@ -91,6 +93,7 @@ private:
     bool pendingStart_ = false;
     bool liveEnabled_ = false;  // enable hook ran and disable hook has not
     bool destroyed_ = false;
+    bool dying_ = false;
     bool inPhaseList_[static_cast<int>(Phase::Count)] = {false, false, false};
 };
 

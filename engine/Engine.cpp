@@ -391,6 +391,7 @@ void Engine::DestroyComponent(Component* component) {
 }
 
 void Engine::removeComponentNow(Component& c) {
+    c.dying_ = true;
     disableComponent(c);
     if (c.created_) Guarded(c, "destroy", [&c] { c.onDestroy(); });
     if (c.destroyed_) return;
@@ -405,6 +406,11 @@ void Engine::destroyNow(GameObject& object) {
     ForEachInSubtree(object, [&](GameObject& o) {
         if (!o.destroyed_) subtree.push_back(&o);
     });
+    // Leaving play first: a disable hook that enables a component of the dying objects wakes nothing.
+    for (GameObject* o : subtree) {
+        o->activeInHierarchy_ = false;
+        for (auto& c : o->components_) c->dying_ = true;
+    }
     for (GameObject* o : subtree)
         for (size_t i = 0; i < o->components().size(); ++i) disableComponent(*o->components()[i]);
     for (GameObject* o : subtree) {
@@ -412,9 +418,11 @@ void Engine::destroyNow(GameObject& object) {
             Component& c = *o->components()[i];
             if (c.destroyed_) continue;
             if (c.created_) Guarded(c, "destroy", [&c] { c.onDestroy(); });
+            if (c.destroyed_) continue;  // a destroy hook destroyed it already: release the slot once
             c.destroyed_ = true;
             SlotTable::Release(c.slot_);
         }
+        if (o->destroyed_) continue;
         o->destroyed_ = true;
         SlotTable::Release(o->slot_);
         dead_.push_back(o);

@@ -1,5 +1,6 @@
 #pragma once
 #include <functional>
+#include <limits>
 #include <map>
 #include <string>
 #include <type_traits>
@@ -103,18 +104,38 @@ template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V, bool>>> {
     static const char* Kind() { return "int"; }
     static bool Read(const nlohmann::json& j, V& v, FieldContext&, std::string& err) {
-        if (j.is_number_integer()) {
-            v = static_cast<V>(j.get<long long>());
+        using Limits = std::numeric_limits<V>;
+        // Out-of-range numbers are refused rather than wrapped (or cast with undefined results).
+        if (j.is_number_unsigned()) {
+            if (j.get<unsigned long long>() > static_cast<unsigned long long>(Limits::max())) return outOfRange(err);
+            v = static_cast<V>(j.get<unsigned long long>());
             return true;
         }
-        if (j.is_number_float()) {
+        long long whole = 0;
+        if (j.is_number_integer()) {
+            whole = j.get<long long>();
+        } else if (j.is_number_float()) {
             double d = j.get<double>();
-            if (d == static_cast<double>(static_cast<long long>(d))) {
-                v = static_cast<V>(d);
-                return true;
-            }
+            if (!(d >= -9.2e18 && d <= 9.2e18) || d != static_cast<double>(static_cast<long long>(d)))
+                return err = "expected a whole number", false;
+            whole = static_cast<long long>(d);
+        } else {
+            return err = "expected a whole number", false;
         }
-        return err = "expected a whole number", false;
+        if constexpr (std::is_signed_v<V>) {
+            if (whole < static_cast<long long>(Limits::min()) || whole > static_cast<long long>(Limits::max()))
+                return outOfRange(err);
+        } else if (whole < 0 ||
+                   static_cast<unsigned long long>(whole) > static_cast<unsigned long long>(Limits::max())) {
+            return outOfRange(err);
+        }
+        v = static_cast<V>(whole);
+        return true;
+    }
+    static bool outOfRange(std::string& err) {
+        err = "expected a whole number from " + std::to_string(+std::numeric_limits<V>::min()) + " to " +
+              std::to_string(+std::numeric_limits<V>::max());
+        return false;
     }
     static nlohmann::json Write(V v) { return v; }
 };

@@ -41,7 +41,8 @@ public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     explicit Ref(T* target) {
-        if (target) {
+        // A target destroyed earlier reads as empty (its slot may already serve another).
+        if (target && !target->destroyed()) {
             index_ = target->slotIndex();
             generation_ = SlotTable::GenerationOf(index_);
         }

@@ -1,5 +1,6 @@
 #include "engine/SceneBuilder.h"
 
+#include <algorithm>
 #include <set>
 
 #include "engine/ComponentRegistry.h"
@@ -51,6 +52,7 @@ struct SceneBuilder::PendingFields {
 struct SceneBuilder::Session {
     std::vector<std::unique_ptr<Scope>> scopes;
     std::vector<PendingFields> pending;
+    std::vector<std::string> templatesBeingBuilt;  // a template inside itself would never end
     Scope& newScope(std::string file) {
         scopes.push_back(std::make_unique<Scope>());
         scopes.back()->file = std::move(file);
@@ -98,6 +100,7 @@ GameObject* SceneBuilder::BuildTemplate(std::string_view name) {
     Session session;
     Session* outer = std::exchange(session_, &session);
     Scope& scope = session.newScope("templates/" + std::string(name) + ".json");
+    session.templatesBeingBuilt.emplace_back(name);
     GameObject* root = buildObject(*tmpl, scope, nullptr, 0);
     readPendingFields(session);
     session_ = outer;
@@ -178,8 +181,15 @@ GameObject* SceneBuilder::buildTemplateInstance(const json& j, Scope& scope, Gam
         Log::Error("templates/" + tmplName + ".json: a template cannot be a copy of another template");
         return nullptr;
     }
+    auto& building = session_->templatesBeingBuilt;
+    if (std::find(building.begin(), building.end(), tmplName) != building.end()) {
+        Log::Error(Where(scope.file, label) + ": template \"" + tmplName + "\" contains a copy of itself");
+        return nullptr;
+    }
     Scope& inner = session_->newScope("templates/" + tmplName + ".json");
+    building.push_back(tmplName);
     GameObject* o = buildObject(*tmpl, inner, parent, depth + 1);
+    building.pop_back();
     if (!o) return nullptr;
     if (j.contains("name") && j["name"].is_string()) o->setName(j["name"].get<std::string>());
     scope.objects.push_back(o);

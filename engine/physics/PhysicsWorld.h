@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -15,25 +16,32 @@ class Body2D;
 /// The 2D physics of the running scenes on Box2D. Bodies and colliders are components
 /// (Body2D, BoxCollider2D, ...) that register here when they are enabled.
 class PhysicsWorld {
-public:
+  public:
     explicit PhysicsWorld(Engine& engine);
     ~PhysicsWorld();
+    PhysicsWorld(const PhysicsWorld&) = delete;
+    PhysicsWorld& operator=(const PhysicsWorld&) = delete;
 
-    /// One fixed step: moved transforms are pushed to their bodies, Box2D steps, poses are
-    /// pulled back and the contact and trigger events of the step are buffered.
+    /// One fixed step of `dt` seconds (usually 0.02): moved transforms are pushed to their
+    /// bodies, Box2D steps, poses are pulled back and the touches of the step are recorded.
     void Step(float dt);
-    /// Delivers the buffered events of the last step to the components (outside Box2D's callbacks).
+    /// Delivers the contact and trigger events of the last step to the components.
     void DispatchEvents();
     /// An object (or an ancestor) with a body or collider was moved by game code.
     void TransformMoved(GameObject& object);
+    /// Pushes moved transforms to their bodies now (queries do it themselves).
+    void SyncTransforms();
 
+    /// Metres per second squared; (0, -9.81) by default.
     Vec2 gravity() const;
     void setGravity(Vec2 g);
+    /// Collider pairs in contact or overlapping a trigger right now.
+    size_t touchingPairCount() const;
 
     struct Impl;
     Impl& impl() { return *impl_; }
 
-private:
+  private:
     std::unique_ptr<Impl> impl_;
 };
 

@@ -75,11 +75,13 @@ TTF_Font* SdlDrawer::font(int size, bool bold) {
     return f;
 }
 
-const SdlDrawer::TextEntry* SdlDrawer::textTexture(const std::string& text, int size, bool bold, int wrap) {
+const SdlDrawer::TextEntry* SdlDrawer::textTexture(const std::string& text, int size, bool bold, int wrap,
+                                                   int column) {
     probe_.text.assign(text);  // reuses its buffer: no allocation for a text seen before
     probe_.size = size;
     probe_.bold = bold;
     probe_.wrap = wrap;
+    probe_.column = column;
     if (auto it = texts_.find(probe_); it != texts_.end()) {
         it->second.lastUsed = frame_;
         return &it->second;
@@ -87,6 +89,9 @@ const SdlDrawer::TextEntry* SdlDrawer::textTexture(const std::string& text, int 
     TTF_Font* f = font(size, bold);
     if (!f) return nullptr;
     const SDL_Color white{255, 255, 255, 255};
+    constexpr int kWrappedAlign[] = {TTF_WRAPPED_ALIGN_LEFT, TTF_WRAPPED_ALIGN_CENTER,
+                                     TTF_WRAPPED_ALIGN_RIGHT};
+    TTF_SetFontWrappedAlign(f, kWrappedAlign[column]);
     SDL_Surface* surface =
         wrap > 0 ? TTF_RenderUTF8_Blended_Wrapped(f, text.c_str(), white, static_cast<Uint32>(wrap))
                  : TTF_RenderUTF8_Blended(f, text.c_str(), white);
@@ -190,12 +195,13 @@ void SdlDrawer::drawGeometry(const DrawList& list, const DrawCommand& c) {
 
 void SdlDrawer::drawText(const DrawCommand& c) {
     const int size = std::max(1, static_cast<int>(std::lround(c.fontSize)));
-    const TextEntry* e = textTexture(*c.text, size, c.bold, static_cast<int>(c.rect.width));
+    const float fx = HorizontalFraction(c.anchor), fy = VerticalFractionFromTop(c.anchor);
+    const TextEntry* e = textTexture(*c.text, size, c.bold, static_cast<int>(c.rect.width),
+                                     static_cast<int>(std::lround(fx * 2)));
     if (!e) return;
     const Rgba8 color = ToRgba8(c.color);
     SDL_SetTextureColorMod(e->texture, color.r, color.g, color.b);
     SDL_SetTextureAlphaMod(e->texture, color.a);
-    const float fx = HorizontalFraction(c.anchor), fy = VerticalFractionFromTop(c.anchor);
     SDL_FRect dst{c.rect.x + (c.rect.width - e->width) * fx, c.rect.y + (c.rect.height - e->height) * fy,
                   static_cast<float>(e->width), static_cast<float>(e->height)};
     SDL_RenderCopyF(renderer_, e->texture, nullptr, &dst);

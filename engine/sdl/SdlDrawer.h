@@ -33,8 +33,10 @@ class SdlDrawer {
         int size;
         bool bold;
         int wrap;
+        int column;  ///< 0 left, 1 centre, 2 right: where the lines of a wrapped text line up
         bool operator<(const TextKey& o) const {
-            return std::tie(size, bold, wrap, text) < std::tie(o.size, o.bold, o.wrap, o.text);
+            return std::tie(size, bold, wrap, column, text) <
+                   std::tie(o.size, o.bold, o.wrap, o.column, o.text);
         }
     };
     struct TextEntry {
@@ -44,7 +46,7 @@ class SdlDrawer {
     };
     SDL_Texture* texture(int id);
     TTF_Font* font(int size, bool bold);
-    const TextEntry* textTexture(const std::string& text, int size, bool bold, int wrap);
+    const TextEntry* textTexture(const std::string& text, int size, bool bold, int wrap, int column);
     void drawGeometry(const DrawList& list, const DrawCommand& c);
     bool drawAsRectangles(const DrawList& list, const DrawCommand& c);
     void drawText(const DrawCommand& c);

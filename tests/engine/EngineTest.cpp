@@ -365,3 +365,29 @@ TEST_F(EngineTest, ContractsOnTimeAndRandom) {
     Random::Seed(7);
     EXPECT_EQ(Random::Range(0, 100), a);
 }
+
+namespace {
+/// Switches its partner back on from its own disable hook.
+class Reviver : public Component {
+    KESTRO_COMPONENT(Reviver)
+public:
+    Component* partner = nullptr;
+    void onDisable() override {
+        if (partner) partner->setEnabled(true);
+    }
+};
+KESTRO_REGISTER(Reviver)
+}  // namespace
+
+TEST_F(EngineTest, ADisableHookCannotWakeAComponentOfAnObjectBeingDestroyed) {
+    Engine engine;
+    GameObject* o = engine.CreateObject("Dying");
+    auto* reviver = o->AddComponent<Reviver>();
+    auto* probe = AddProbe(*o, "p");
+    probe->setEnabled(false);
+    reviver->partner = probe;
+    Take();
+    engine.Destroy(o);
+    EXPECT_EQ(Take(), (std::vector<std::string>{"p.destroy"}));
+    EXPECT_FALSE(Ref<TraceProbe>(probe)) << "a handle taken from a destroyed component is empty";
+}

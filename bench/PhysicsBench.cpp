@@ -1,0 +1,184 @@
+// Physics: a level frame through the engine beside the same Box2D world stepped raw.
+// The level: 300 bouncing balls (always awake) in four lanes of 1 m ground tiles, 5,000 static
+// tiles and 2,000 trigger coins the balls fly through; Arg(2) doubles everything.
+#include <benchmark/benchmark.h>
+#include <box2d/box2d.h>
+
+#include <chrono>
+#include <numbers>
+#include <vector>
+
+#include "engine/ComponentRegistry.h"
+#include "engine/Engine.h"
+#include "engine/GameObject.h"
+#include "engine/physics/Body2D.h"
+#include "engine/physics/Collider2D.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "tests/support/TempContent.h"
+
+long long BenchAllocationCount();  // CoreBench.cpp counts every operator new of the program
+
+namespace {
+
+using namespace engine;
+
+constexpr float kStep = 0.02f;  // seconds, the project's physics step
+constexpr int kLanes = 4;
+constexpr float kLaneHeight = 6;  // metres between tile rows
+constexpr float kBallRadius = 0.3f;
+constexpr float kCoinRadius = 0.4f;
+
+/// Where everything goes; the same for both worlds.
+struct Level {
+    std::vector<b2Vec2> tiles, coins, balls, speeds;
+};
+
+Level MakeLevel(int scale) {
+    Level level;
+    const int tilesPerRow = 1000 * scale;  // five rows: four floors and a ceiling
+    for (int row = 0; row <= kLanes; ++row)
+        for (int i = 0; i < tilesPerRow; ++i)
+            level.tiles.emplace_back(0.5f + static_cast<float>(i), row * kLaneHeight);
+    const int coinsPerLane = 500 * scale, ballsPerLane = 75 * scale;
+    for (int lane = 0; lane < kLanes; ++lane) {
+        const float floor = lane * kLaneHeight + 0.5f;
+        for (int i = 0; i < coinsPerLane; ++i)
+            level.coins.emplace_back(1.f + 2.f * static_cast<float>(i), floor + 1.5f);
+        for (int i = 0; i < ballsPerLane; ++i) {
+            const float x = 5.f + static_cast<float>(tilesPerRow - 10) * static_cast<float>(i) /
+                                      static_cast<float>(ballsPerLane);
+            level.balls.emplace_back(x, floor + 3.f + 0.01f * static_cast<float>(i % 7));
+            level.speeds.emplace_back(2.f + static_cast<float>(i % 5) * 0.75f, 0.f);
+        }
+    }
+    return level;
+}
+
+class BenchCoin : public Component {
+    KESTRO_COMPONENT(BenchCoin)
+  public:
+    long long entered = 0;
+    void onTriggerEnter(const Collision&) override { ++entered; }
+};
+KESTRO_REGISTER(BenchCoin)
+
+class BenchBall : public Component {
+    KESTRO_COMPONENT(BenchBall)
+  public:
+    long long bounces = 0;
+    void onContactBegin(const Collision&) override { ++bounces; }
+};
+KESTRO_REGISTER(BenchBall)
+
+void BuildInEngine(Engine& engine, const Level& level) {
+    for (const b2Vec2& p : level.tiles)
+        engine.CreateObject("Tile", Vec3{p.x, p.y})->AddComponent<BoxCollider2D>();
+    for (const b2Vec2& p : level.coins) {
+        GameObject* coin = engine.CreateObject("Coin", Vec3{p.x, p.y});
+        auto* circle = coin->AddComponent<CircleCollider2D>();
+        circle->setRadius(kCoinRadius);
+        circle->setTrigger(true);
+        coin->AddComponent<BenchCoin>();
+    }
+    for (size_t i = 0; i < level.balls.size(); ++i) {
+        GameObject* ball = engine.CreateObject("Ball", Vec3{level.balls[i].x, level.balls[i].y});
+        auto* body = ball->AddComponent<Body2D>();
+        auto* circle = ball->AddComponent<CircleCollider2D>();
+        circle->setRadius(kBallRadius);
+        circle->setBounciness(1);
+        circle->setFriction(0);
+        body->setVelocity({level.speeds[i].x, level.speeds[i].y});
+        ball->AddComponent<BenchBall>();
+    }
+}
+
+/// What a game on bare Box2D would at least do: count the begins.
+struct CountingListener final : b2ContactListener {
+    long long begins = 0;
+    void BeginContact(b2Contact*) override { ++begins; }
+};
+
+void BuildRaw(b2World& world, const Level& level) {
+    b2PolygonShape tile;
+    tile.SetAsBox(0.5f, 0.5f);
+    b2CircleShape coin;
+    coin.m_radius = kCoinRadius;
+    b2CircleShape ball;
+    ball.m_radius = kBallRadius;
+    auto add = [&](b2BodyType type, b2Vec2 at, const b2Shape& shape, bool sensor, float bounce,
+                   float friction) {
+        b2BodyDef bd;
+        bd.type = type;
+        bd.position = at;
+        b2Body* body = world.CreateBody(&bd);
+        b2FixtureDef fd;
+        fd.shape = &shape;
+        fd.isSensor = sensor;
+        fd.restitution = bounce;
+        fd.friction = friction;
+        fd.density = 1.f / (std::numbers::pi_v<float> * kBallRadius * kBallRadius);  // 1 kg balls
+        body->CreateFixture(&fd);
+        return body;
+    };
+    for (const b2Vec2& p : level.tiles) add(b2_staticBody, p, tile, false, 0, 0.4f);
+    for (const b2Vec2& p : level.coins) add(b2_staticBody, p, coin, true, 0, 0.4f);
+    for (size_t i = 0; i < level.balls.size(); ++i)
+        add(b2_dynamicBody, level.balls[i], ball, false, 1, 0)->SetLinearVelocity(level.speeds[i]);
+}
+
+double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::duration<double>(d).count(); }
+
+constexpr int kSettleFrames = 100;  // buffers reach their size, the balls their rhythm
+
+// Both worlds step once per iteration; the engine frame is the timed part, the raw step is
+// reported beside it and the ratio is the figure to watch (goal: at most 1.3).
+void BM_LevelFrame(benchmark::State& state) {
+    testsupport::TempContent content;
+    const Level level = MakeLevel(static_cast<int>(state.range(0)));
+    Engine engine;
+    BuildInEngine(engine, level);
+    b2World raw(b2Vec2(0, -9.81f));
+    CountingListener listener;
+    raw.SetContactListener(&listener);
+    BuildRaw(raw, level);
+    for (int i = 0; i < kSettleFrames; ++i) {
+        engine.Frame(kStep);
+        raw.Step(kStep, 8, 3);
+    }
+    double engineSeconds = 0, rawSeconds = 0;
+    long long frames = 0;
+    for (auto _ : state) {
+        auto t0 = std::chrono::steady_clock::now();
+        engine.Frame(kStep);
+        auto t1 = std::chrono::steady_clock::now();
+        raw.Step(kStep, 8, 3);
+        auto t2 = std::chrono::steady_clock::now();
+        state.SetIterationTime(Seconds(t1 - t0));
+        engineSeconds += Seconds(t1 - t0);
+        rawSeconds += Seconds(t2 - t1);
+        ++frames;
+    }
+    const double n = static_cast<double>(frames);
+    state.counters["raw_box2d_us"] = 1e6 * rawSeconds / n;
+    state.counters["ratio_to_raw"] = engineSeconds / rawSeconds;
+    // Counted outside the timing loop, where the benchmark library allocates nothing of its own.
+    constexpr int kCountedFrames = 200;
+    const long long allocationsBefore = BenchAllocationCount();
+    for (int i = 0; i < kCountedFrames; ++i) engine.Frame(kStep);
+    state.counters["allocations_per_frame"] =
+        static_cast<double>(BenchAllocationCount() - allocationsBefore) / kCountedFrames;
+    state.counters["touching_pairs"] = static_cast<double>(engine.physics().touchingPairCount());
+    state.counters["bodies"] = static_cast<double>(level.balls.size());
+}
+BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The same frame with no physics objects: what the engine's frame costs on its own.
+void BM_EmptyFrame(benchmark::State& state) {
+    testsupport::TempContent content;
+    Engine engine;
+    for (int i = 0; i < kSettleFrames; ++i) engine.Frame(kStep);
+    for (auto _ : state) engine.Frame(kStep);
+}
+BENCHMARK(BM_EmptyFrame)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
