@@ -151,7 +151,7 @@ void Physics2D::IgnoreCollision(Collider2D* a, Collider2D* b, bool ignore) {
     if (!a || !b || a == b || a->destroyed() || b->destroyed()) return;
     for (auto [self, other] : {std::pair{a, b}, std::pair{b, a}}) {
         auto& list = self->ignored_;
-        std::erase_if(list, [other](const Ref<Collider2D>& r) { return !r || r.get() == other; });
+        std::erase_if(list, [o = other](const Ref<Collider2D>& r) { return !r || r.get() == o; });
         if (ignore) list.push_back(other->ref<Collider2D>());
     }
     // Touching pairs are dropped (and reported as ended) in the next step.
