@@ -7,7 +7,7 @@ from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, MIDDLE, TOP, TOP_RIGHT, ads, button, 
                 loading_fields, loading_screen, obj, rect, round_button, stretch, text)
 
 # Control indexes of the input catalogue.
-LEFT, RIGHT, UP, CROUCH, JUMP = 0, 1, 2, 3, 4
+LEFT, RIGHT, UP, CROUCH, JUMP, PAUSE = 0, 1, 2, 3, 4, 8
 
 
 # ---------------------------------------------------------------- world pieces
@@ -71,18 +71,29 @@ def scenery(level_length):
     return out
 
 
+CAMERA_Y = 2.2  # world y the level camera starts at: the ground's top sits low in the view
+
+
 def bounds(left, right):
-    """Walls at both ends, and the points the camera stops at."""
+    """Walls at both ends, and the farthest the camera's edges may show: the walls' outer faces,
+    and below the ground's top no more than the starting view shows."""
     return [ground("WallLeft", left - 2, left, 12, 20), ground("WallRight", right, right + 2, 12, 20),
-            obj("CamLimitLeft", position=[left + 8.4, 0, 0]), obj("CamLimitRight", position=[right - 8.4, 0, 0]),
-            obj("CamLimitDown", position=[0, 2.2, 0]), obj("CamLimitUp", position=[0, 12, 0])]
+            obj("CamLimitLeft", position=[left - 2, 0, 0]), obj("CamLimitRight", position=[right + 2, 0, 0]),
+            obj("CamLimitDown", position=[0, CAMERA_Y - 5.2, 0]), obj("CamLimitUp", position=[0, 12, 0])]
 
 
 # ---------------------------------------------------------------- the level's own objects
 
 
 def camera_rig():
-    return {"template": "CameraRig", "name": "Main Camera", "position": [0, 2.2, -10], "components": [
+    """The camera sits at the origin of a holder raised to CAMERA_Y: the followers set the camera's
+    local position from its markers' world coordinates at creation, so the lift must come from a
+    parent; on the camera itself it would be added to every follow move."""
+    return obj("CameraHolder", position=[0, CAMERA_Y, 0], children=[camera()])
+
+
+def camera():
+    return {"template": "CameraRig", "name": "Main Camera", "position": [0, 0, -10], "components": [
         {"type": "Camera", "orthographicSize": 5, "backgroundColor": "#5bb8ee"},
         {"type": "CameraMovementInX", "limitCamPositionLeft": "CamLimitLeft",
          "limitCamPositionRight": "CamLimitRight"},
@@ -145,7 +156,7 @@ def window(name, title, children, active=False):
 def continue_window():
     """Offered when the level is lost with a save point behind the player."""
     return window("ContinueWindow", "Continue?", [
-        label("ContinueText", "Watch a short video to go on from your last save point.", (0, 75), (560, 40),
+        label("ContinueText", "Watch a short video to go on from your last save point.", (0, 75), (560, 60),
               MIDDLE, 22, "#ffffffd0"),
         label("ContinueWaiting", "Getting a video ready...", (0, -15), (560, 40), MIDDLE, 24, "#ffd23f"),
         button("VideoContinue", "Watch video", "button_green", (0, -15), (360, 100), icon="icon_video", font=34),
@@ -200,7 +211,8 @@ def hud(title, joystick=False, extra=(), title_y=-40):
         label("LevelName", title, (0, title_y), (500, 44), TOP, 26),
         controls(joystick),
         round_button("Pause", "icon_pause", (-240, -50), 76, TOP_RIGHT, back="square_blue", behaviours=[
-            {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True}]),
+            {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True},
+            {"type": "PressButtonWithInputControl", "inputControl": {"Index": PAUSE}}]),
     ] + list(extra) + [
         continue_window(),
         finished_window(),
