@@ -47,15 +47,18 @@ TEST_F(ShippedCataloguesTest, FirstWorldHasFourLevelsWithTheirScenes) {
         EXPECT_EQ(Levels::GetSceneNameOfNumberOfList(l), "World1-Level" + std::to_string(l));
 }
 
-TEST_F(ShippedCataloguesTest, CoinsAndGemsAreTheCurrencies) {
+TEST_F(ShippedCataloguesTest, CoinsAndGemsAreTheCurrenciesAndTimeIsOnlyALevelScore) {
     const auto& scores = ScoreTypesManager::instance().ScoresData;
-    ASSERT_EQ(scores.size(), 2u);
+    ASSERT_EQ(scores.size(), 3u);
     EXPECT_EQ(scores[0].scoreName, "Coins");
     EXPECT_TRUE(scores[0].accumulative);
     EXPECT_FALSE(scores[0].accumulateOnlyIfWin);
     EXPECT_EQ(scores[1].scoreName, "Gems");
     EXPECT_TRUE(scores[1].accumulative);
     EXPECT_TRUE(scores[1].accumulateOnlyIfWin);
+    EXPECT_EQ(scores[2].scoreName, "Time");
+    EXPECT_FALSE(scores[2].accumulative);
+    EXPECT_TRUE(scores[2].saveBestOnlyIfWin);
 }
 
 TEST_F(ShippedCataloguesTest, MovementControlsAreBoundToArrowKeys) {

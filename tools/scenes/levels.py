@@ -331,7 +331,8 @@ def level4():
         *bounds(-6, 58),
         *scenery(58),
     ], joystick=True, hud_extra=[{"template": "LevelFlow/CountdownTimer", "name": "CountdownTimer",
-                                  "components": [{"type": "GameTimeDown", "timeOfCounter": 60}]}], title_y=-90)
+                                  "components": [{"type": "GameTimeDown", "timeOfCounter": 60,
+                                                                  "ScoreType": {"Index": 2}}]}], title_y=-90)
 
 
 def all_levels():
