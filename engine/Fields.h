@@ -45,8 +45,10 @@ template <typename Owner>
 class Fields {
 public:
     explicit Fields(std::vector<FieldInfo>& out) : out_(out) {}
-    template <typename V>
-    Fields& operator()(const char* name, V Owner::*member) {
+    /// `member` may belong to a base class shared by a family of components.
+    template <typename V, typename Base>
+        requires std::is_base_of_v<Base, Owner>
+    Fields& operator()(const char* name, V Base::*member) {
         FieldInfo info;
         info.name = name;
         info.kind = FieldCodec<V>::Kind();
