@@ -31,7 +31,7 @@ enum class Phase : uint8_t { PhysicsStep = 0, Update = 1, AfterFrame = 2, Count 
 /// Base of every behaviour component. The engine calls the hooks; a hook a type does not
 /// override costs nothing (the type is left out of that phase's list).
 class Component {
-public:
+  public:
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
@@ -79,7 +79,7 @@ public:
     virtual void onTriggerStay(const Collision&) {}
     virtual void onTriggerExit(const Collision&) {}
 
-private:
+  private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentRegistry;
@@ -88,8 +88,8 @@ private:
     uint64_t sequence_ = 0;  // creation order, for deterministic dispatch
     uint32_t slot_ = 0;
     bool enabled_ = true;
-    bool created_ = false;   // creation hook ran
-    bool started_ = false;   // start hook ran
+    bool created_ = false;  // creation hook ran
+    bool started_ = false;  // start hook ran
     bool pendingStart_ = false;
     bool liveEnabled_ = false;  // enable hook ran and disable hook has not
     bool destroyed_ = false;

@@ -35,7 +35,7 @@ struct ComponentType {
 /// Every component type by its exact class name. Scenes create components by name and
 /// data names components to switch; nothing is ever loaded as code.
 class ComponentRegistry {
-public:
+  public:
     static ComponentRegistry& Get();
     const ComponentType* Find(std::string_view name) const;
     const std::vector<const ComponentType*>& All() const { return ordered_; }
@@ -43,7 +43,7 @@ public:
     /// Run order inside every phase: lower first, then scene order. Kept in one table.
     void SetOrder(std::string_view name, int order);
 
-private:
+  private:
     std::unordered_map<std::string, std::unique_ptr<ComponentType>> types_;
     std::vector<const ComponentType*> ordered_;
     std::unordered_map<std::string, int> pendingOrders_;
@@ -58,9 +58,11 @@ uint32_t HookBitsOf() {
     if (KESTRO_DECLARES(T, onPhysicsStep)) bits |= kHookPhysicsStep;
     if (KESTRO_DECLARES(T, onUpdate)) bits |= kHookUpdate;
     if (KESTRO_DECLARES(T, onAfterFrame)) bits |= kHookAfterFrame;
-    if (KESTRO_DECLARES(T, onContactBegin) || KESTRO_DECLARES(T, onContactStay) || KESTRO_DECLARES(T, onContactEnd))
+    if (KESTRO_DECLARES(T, onContactBegin) || KESTRO_DECLARES(T, onContactStay) ||
+        KESTRO_DECLARES(T, onContactEnd))
         bits |= kHookContacts;
-    if (KESTRO_DECLARES(T, onTriggerEnter) || KESTRO_DECLARES(T, onTriggerStay) || KESTRO_DECLARES(T, onTriggerExit))
+    if (KESTRO_DECLARES(T, onTriggerEnter) || KESTRO_DECLARES(T, onTriggerStay) ||
+        KESTRO_DECLARES(T, onTriggerExit))
         bits |= kHookTriggers;
     return bits;
 }
@@ -83,7 +85,7 @@ bool RegisterComponent(const char* name) {
 
 /// Inside a component class: its registered name.
 #define KESTRO_COMPONENT(Type) \
-public:                        \
+  public:                      \
     static constexpr const char* kTypeName = #Type;
 
 /// In the component's .cpp file: registers the type under its class name.

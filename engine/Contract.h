@@ -8,7 +8,7 @@ namespace engine {
 /// the list, a required reference that is not set. The hook dispatcher catches it,
 /// logs it with the object, component and hook, and carries on with the next hook.
 class ContractViolation : public std::runtime_error {
-public:
+  public:
     explicit ContractViolation(const std::string& what) : std::runtime_error(what) {}
 };
 

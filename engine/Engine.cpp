@@ -150,7 +150,8 @@ void Engine::mergePending(PhaseList& list) {
     size_t middle = list.items.size();
     list.items.insert(list.items.end(), list.pending.begin(), list.pending.end());
     list.pending.clear();
-    std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<long>(middle), list.items.end(), before);
+    std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<long>(middle), list.items.end(),
+                       before);
 }
 
 void Engine::dispatch(Phase phase) {
@@ -169,10 +170,17 @@ void Engine::dispatch(Phase phase) {
         list.items[kept++] = c;
         try {
             switch (phase) {
-                case Phase::PhysicsStep: c->onPhysicsStep(); break;
-                case Phase::Update: c->onUpdate(); break;
-                case Phase::AfterFrame: c->onAfterFrame(); break;
-                case Phase::Count: break;
+                case Phase::PhysicsStep:
+                    c->onPhysicsStep();
+                    break;
+                case Phase::Update:
+                    c->onUpdate();
+                    break;
+                case Phase::AfterFrame:
+                    c->onAfterFrame();
+                    break;
+                case Phase::Count:
+                    break;
             }
         } catch (const std::exception& e) {
             ReportHookError(*c, kPhaseName[p], e.what());
@@ -207,12 +215,24 @@ void Engine::DispatchContact(GameObject& self, ContactHook hook, const Collision
         RunPendingStarts();
         try {
             switch (hook) {
-                case ContactHook::ContactBegin: c->onContactBegin(other); break;
-                case ContactHook::ContactStay: c->onContactStay(other); break;
-                case ContactHook::ContactEnd: c->onContactEnd(other); break;
-                case ContactHook::TriggerEnter: c->onTriggerEnter(other); break;
-                case ContactHook::TriggerStay: c->onTriggerStay(other); break;
-                case ContactHook::TriggerExit: c->onTriggerExit(other); break;
+                case ContactHook::ContactBegin:
+                    c->onContactBegin(other);
+                    break;
+                case ContactHook::ContactStay:
+                    c->onContactStay(other);
+                    break;
+                case ContactHook::ContactEnd:
+                    c->onContactEnd(other);
+                    break;
+                case ContactHook::TriggerEnter:
+                    c->onTriggerEnter(other);
+                    break;
+                case ContactHook::TriggerStay:
+                    c->onTriggerStay(other);
+                    break;
+                case ContactHook::TriggerExit:
+                    c->onTriggerExit(other);
+                    break;
             }
         } catch (const std::exception& e) {
             ReportHookError(*c, names[static_cast<int>(hook)], e.what());
@@ -478,13 +498,15 @@ void Engine::Clear() {
 std::vector<GameObject*> Engine::FindObjectsByName(std::string_view name, bool includeInactive) const {
     std::vector<GameObject*> out;
     for (GameObject* o : objects_)
-        if (o->inPlay() && !o->destroyed() && (includeInactive || o->activeInHierarchy()) && o->name() == name)
+        if (o->inPlay() && !o->destroyed() && (includeInactive || o->activeInHierarchy()) &&
+            o->name() == name)
             out.push_back(o);
     return out;
 }
 GameObject* Engine::FindObjectByName(std::string_view name, bool includeInactive) const {
     for (GameObject* o : objects_)
-        if (o->inPlay() && !o->destroyed() && (includeInactive || o->activeInHierarchy()) && o->name() == name)
+        if (o->inPlay() && !o->destroyed() && (includeInactive || o->activeInHierarchy()) &&
+            o->name() == name)
             return o;
     return nullptr;
 }
@@ -541,8 +563,7 @@ void Engine::finishAsyncLoad() {
     unloadSceneObjects();
     std::vector<GameObject*> roots = builder_->TakeAsyncRoots();
     activeScene_ = asyncLoad_->sceneName;
-    for (GameObject* r : roots)
-        ForEachInSubtree(*r, [this](GameObject& o) { o.sceneName_ = activeScene_; });
+    for (GameObject* r : roots) ForEachInSubtree(*r, [this](GameObject& o) { o.sceneName_ = activeScene_; });
     putInPlay(roots);
     asyncLoad_->progress = 1;
     asyncLoad_->isDone = true;

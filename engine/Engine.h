@@ -21,7 +21,7 @@ class SceneBuilder;
 /// A part of the platform that takes part in every frame: input and UI events at the start,
 /// drawing and sound after the after-frame hooks. Systems never own game objects.
 class FrameSystem {
-public:
+  public:
     virtual ~FrameSystem() = default;
     virtual void beginFrame() {}  ///< input and user-interface events of the frame
     virtual void endFrame() {}    ///< after the after-frame hooks: the screen follows the cameras
@@ -39,7 +39,7 @@ struct SceneLoadProgress {
 /// The runtime: owns every object of the running scenes, calls the hooks in the fixed frame
 /// order, steps physics at a fixed step, runs timed routines and switches scenes.
 class Engine {
-public:
+  public:
     Engine();
     ~Engine();
     Engine(const Engine&) = delete;
@@ -73,8 +73,8 @@ public:
     /// An empty object in play at top level (or under `parent`, keeping `position` as world position).
     GameObject* CreateObject(std::string name, Vec3 position = {}, GameObject* parent = nullptr);
     /// A copy of a template: creation and enable hooks run inside the call, start before its first step.
-    GameObject* Instantiate(const TemplateRef& tmpl, Vec3 position, Quat rotation = {}, GameObject* parent = nullptr,
-                            bool keepWorldPlacement = true);
+    GameObject* Instantiate(const TemplateRef& tmpl, Vec3 position, Quat rotation = {},
+                            GameObject* parent = nullptr, bool keepWorldPlacement = true);
     /// A copy as a child, placed at the template's own local placement under `parent`.
     GameObject* InstantiateAsChild(const TemplateRef& tmpl, GameObject& parent);
     /// Destroys at once: disable and destroy hooks run, handles read empty, memory goes at frame end.
@@ -136,7 +136,7 @@ public:
     void ReportHookError(Component& c, const char* hook, const char* what);
     uint64_t nextSequence() { return ++sequence_; }
 
-private:
+  private:
     struct PhaseList {
         std::vector<Component*> items;
         std::vector<Component*> pending;

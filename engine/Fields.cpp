@@ -110,7 +110,8 @@ bool FieldCodec<TemplateRef>::Read(const json& j, TemplateRef& v, FieldContext& 
     return true;
 }
 
-bool FieldCodec<Ref<GameObject>>::Read(const json& j, Ref<GameObject>& v, FieldContext& ctx, std::string& err) {
+bool FieldCodec<Ref<GameObject>>::Read(const json& j, Ref<GameObject>& v, FieldContext& ctx,
+                                       std::string& err) {
     if (j.is_null()) {
         v = {};
         return true;
@@ -146,7 +147,9 @@ Component* ResolveComponentReference(const json& j, FieldContext& ctx, std::stri
         return nullptr;
     }
     Component* c = typeName.empty() ? pick(*o) : o->GetComponentByName(typeName);
-    if (!c) err = "object \"" + ref + "\" has no component of the field's type" + (typeName.empty() ? "" : " " + typeName);
+    if (!c)
+        err = "object \"" + ref + "\" has no component of the field's type" +
+              (typeName.empty() ? "" : " " + typeName);
     return c;
 }
 

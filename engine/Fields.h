@@ -43,12 +43,11 @@ struct FieldInfo {
 ///   static void Describe(engine::Fields<PlayerJump>& f) { f("jumpForce", &PlayerJump::jumpForce); }
 template <typename Owner>
 class Fields {
-public:
+  public:
     explicit Fields(std::vector<FieldInfo>& out) : out_(out) {}
     /// `member` may belong to a base class shared by a family of components.
     template <typename V, typename Base>
-        requires std::is_base_of_v<Base, Owner>
-    Fields& operator()(const char* name, V Base::*member) {
+    requires std::is_base_of_v<Base, Owner> Fields& operator()(const char* name, V Base::*member) {
         FieldInfo info;
         info.name = name;
         info.kind = FieldCodec<V>::Kind();
@@ -62,12 +61,14 @@ public:
         return *this;
     }
 
-private:
+  private:
     std::vector<FieldInfo>& out_;
 };
 
 template <typename T>
-concept Describable = requires(Fields<T>& f) { T::Describe(f); };
+concept Describable = requires(Fields<T>& f) {
+    T::Describe(f);
+};
 
 template <typename T>
 const std::vector<FieldInfo>& FieldsOf() {
@@ -84,8 +85,9 @@ const std::vector<FieldInfo>& FieldsOf() {
 
 /// Reads every field named in `object` into `owner`; unknown fields and wrong types are
 /// reported as "file: object: component: field: problem" lines appended to `errors`.
-void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohmann::json& object, FieldContext& ctx,
-                std::vector<std::string>& errors, const std::vector<std::string>& ignoredKeys = {});
+void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohmann::json& object,
+                FieldContext& ctx, std::vector<std::string>& errors,
+                const std::vector<std::string>& ignoredKeys = {});
 nlohmann::json WriteFields(const std::vector<FieldInfo>& fields, const void* owner);
 const FieldInfo* FindField(const std::vector<FieldInfo>& fields, std::string_view name);
 
@@ -109,7 +111,8 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
         using Limits = std::numeric_limits<V>;
         // Out-of-range numbers are refused rather than wrapped (or cast with undefined results).
         if (j.is_number_unsigned()) {
-            if (j.get<unsigned long long>() > static_cast<unsigned long long>(Limits::max())) return outOfRange(err);
+            if (j.get<unsigned long long>() > static_cast<unsigned long long>(Limits::max()))
+                return outOfRange(err);
             v = static_cast<V>(j.get<unsigned long long>());
             return true;
         }
@@ -125,7 +128,8 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
             return err = "expected a whole number", false;
         }
         if constexpr (std::is_signed_v<V>) {
-            if (whole < static_cast<long long>(Limits::min()) || whole > static_cast<long long>(Limits::max()))
+            if (whole < static_cast<long long>(Limits::min()) ||
+                whole > static_cast<long long>(Limits::max()))
                 return outOfRange(err);
         } else if (whole < 0 ||
                    static_cast<unsigned long long>(whole) > static_cast<unsigned long long>(Limits::max())) {
@@ -247,9 +251,8 @@ template <typename T>
 struct FieldCodec<Ref<T>, std::enable_if_t<std::is_base_of_v<Component, T>>> {
     static const char* Kind() { return "component"; }
     static bool Read(const nlohmann::json& j, Ref<T>& v, FieldContext& ctx, std::string& err) {
-        Component* c = ResolveComponentReference(j, ctx, err, [](auto& o) -> Component* {
-            return o.template GetComponent<T>();
-        });
+        Component* c = ResolveComponentReference(
+            j, ctx, err, [](auto& o) -> Component* { return o.template GetComponent<T>(); });
         if (!err.empty()) return false;
         T* typed = dynamic_cast<T*>(c);
         if (c && !typed) return err = "the referenced component is of another type", false;

@@ -9,7 +9,8 @@
 
 namespace engine {
 
-GameObject::GameObject(Engine& engine, std::string name) : engine_(engine), name_(std::move(name)), transform_(*this) {
+GameObject::GameObject(Engine& engine, std::string name)
+    : engine_(engine), name_(std::move(name)), transform_(*this) {
     slot_ = SlotTable::Allocate(this);
     sequence_ = engine.nextSequence();
 }
@@ -19,7 +20,8 @@ GameObject::~GameObject() {
 }
 
 void GameObject::setLayer(int layer) {
-    if (layer < 0 || layer >= Project::kLayerCount) Violation("layer " + std::to_string(layer) + " does not exist");
+    if (layer < 0 || layer >= Project::kLayerCount)
+        Violation("layer " + std::to_string(layer) + " does not exist");
     layer_ = layer;
 }
 
@@ -45,7 +47,8 @@ void GameObject::updateActiveInHierarchy(bool parentActive) {
 
 void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (parent == parent_ || parent == this) return;
-    if (parent && parent->IsDescendantOf(*this)) Violation("an object cannot become a child of its own descendant");
+    if (parent && parent->IsDescendantOf(*this))
+        Violation("an object cannot become a child of its own descendant");
     Vec3 pos = transform_.position();
     Quat rot = transform_.rotation();
     Vec3 scale = transform_.lossyScale();
@@ -59,7 +62,8 @@ void GameObject::SetParent(GameObject* parent, bool keepWorld) {
     if (keepWorld) {
         Vec3 parentScale = parent_ ? parent_->transform_.lossyScale() : Vec3{1, 1, 1};
         auto div = [](float a, float b) { return b == 0 ? 0.f : a / b; };
-        transform_.setLocalScale({div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
+        transform_.setLocalScale(
+            {div(scale.x, parentScale.x), div(scale.y, parentScale.y), div(scale.z, parentScale.z)});
         transform_.setRotation(rot);
         transform_.setPosition(pos);
     } else {

@@ -15,7 +15,7 @@ class Engine;
 /// An object of a scene: name, tag, layer, active flag, parent and children, a transform
 /// and components. Owned by the engine; reach it through Ref<GameObject> across frames.
 class GameObject {
-public:
+  public:
     GameObject(Engine& engine, std::string name);
     ~GameObject();
     GameObject(const GameObject&) = delete;
@@ -89,7 +89,7 @@ public:
     void notifyMoved();
     int transformListeners = 0;  ///< colliders and bodies that want to hear of teleports
 
-private:
+  private:
     friend class Engine;
     void attachComponent(std::unique_ptr<Component> c, const ComponentType& type);
     void updateActiveInHierarchy(bool parentActive);

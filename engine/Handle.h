@@ -14,7 +14,7 @@ class Component;
 /// Process-wide table of live objects and components. A slot's generation changes when
 /// its owner is destroyed, so every handle to it reads as empty at once.
 class SlotTable {
-public:
+  public:
     struct Slot {
         void* ptr = nullptr;
         uint32_t generation = 1;
@@ -29,7 +29,7 @@ public:
     }
     static uint32_t GenerationOf(uint32_t index) { return Slots()[index].generation; }
 
-private:
+  private:
     static std::vector<Slot>& Slots();
 };
 
@@ -37,7 +37,7 @@ private:
 /// It reads as empty as soon as its target is destroyed; it may outlive a scene.
 template <typename T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     explicit Ref(T* target) {
@@ -82,7 +82,7 @@ public:
         return r;
     }
 
-private:
+  private:
     uint32_t index_ = 0;
     uint32_t generation_ = 0;
 };

@@ -15,7 +15,7 @@ struct LogLine {
 
 /// The game's information, warning and error log. Lines go to stderr unless a capture is installed.
 class Log {
-public:
+  public:
     static void Info(std::string_view text) { Write(LogLevel::Info, text); }
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
@@ -31,7 +31,7 @@ const char* LogLevelName(LogLevel level);
 
 /// Collects every log line while it lives; tests assert on what was said.
 class LogCapture {
-public:
+  public:
     LogCapture();
     ~LogCapture();
     LogCapture(const LogCapture&) = delete;
@@ -43,7 +43,7 @@ public:
     int count(LogLevel level) const;
     void clear() { lines_.clear(); }
 
-private:
+  private:
     std::vector<LogLine> lines_;
 };
 

@@ -28,7 +28,8 @@ Vec3 Quat::euler() const {
         ey = std::atan2(-2.f * (x * z - w * y), 1.f - 2.f * (y * y + z * z));
         ez = 0;
     }
-    return {NormalizeDegrees(ex * kRadToDeg), NormalizeDegrees(ey * kRadToDeg), NormalizeDegrees(ez * kRadToDeg)};
+    return {NormalizeDegrees(ex * kRadToDeg), NormalizeDegrees(ey * kRadToDeg),
+            NormalizeDegrees(ez * kRadToDeg)};
 }
 
 Quat Quat::operator*(const Quat& o) const {
@@ -38,7 +39,9 @@ Quat Quat::operator*(const Quat& o) const {
 
 Vec3 Quat::rotate(Vec3 v) const {
     Vec3 u{x, y, z};
-    auto cross = [](Vec3 a, Vec3 b) { return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x}; };
+    auto cross = [](Vec3 a, Vec3 b) {
+        return Vec3{a.y * b.z - a.z * b.y, a.z * b.x - a.x * b.z, a.x * b.y - a.y * b.x};
+    };
     auto dot = [](Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; };
     return u * (2.f * dot(u, v)) + v * (w * w - dot(u, u)) + cross(u, v) * (2.f * w);
 }

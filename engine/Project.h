@@ -10,7 +10,7 @@ namespace engine {
 /// Project data (content/project.json): the 32 named layers, which layers collide,
 /// the packaged scenes and the first scene of the game.
 class Project {
-public:
+  public:
     static constexpr int kLayerCount = 32;
 
     /// Loads content/project.json from the content root; errors are logged, defaults kept.
@@ -32,9 +32,9 @@ public:
     void SetScenes(std::vector<std::string> scenes) { scenes_ = std::move(scenes); }
     float fixedTimestep = 0.02f;
 
-private:
-    std::array<std::string, kLayerCount> layers_ = {"Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI",
-                                                    "", "", "Ground"};
+  private:
+    std::array<std::string, kLayerCount> layers_ = {
+        "Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Ground"};
     std::array<uint32_t, kLayerCount> collides_ = [] {
         std::array<uint32_t, kLayerCount> a{};
         a.fill(0xFFFFFFFFu);

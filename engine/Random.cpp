@@ -14,7 +14,8 @@ std::mt19937_64& Random::Generator() {
 void Random::Seed(uint64_t seed) { Generator().seed(seed); }
 
 int Random::Range(int min, int max) {
-    if (max <= min) Violation("random range [" + std::to_string(min) + ", " + std::to_string(max) + ") is empty");
+    if (max <= min)
+        Violation("random range [" + std::to_string(min) + ", " + std::to_string(max) + ") is empty");
     // Own mapping rather than std::uniform_int_distribution, whose output differs between libraries.
     uint64_t span = static_cast<uint64_t>(static_cast<int64_t>(max) - min);
     return static_cast<int>(min + static_cast<int64_t>(Generator()() % span));

@@ -64,7 +64,8 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
     auto& cache = Cache();
     if (auto it = cache.find(path); it != cache.end()) return it->second;
     if (!Content::IsSafeRelativeName(path)) {
-        Log::Error("resource path \"" + std::string(path) + "\" is refused: it is not a plain name inside the content");
+        Log::Error("resource path \"" + std::string(path) +
+                   "\" is refused: it is not a plain name inside the content");
         return std::nullopt;
     }
     std::optional<std::string> text = Provider() ? Provider()(path) : ReadTextFile(FilePath(path));

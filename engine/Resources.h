@@ -10,7 +10,7 @@ namespace engine {
 
 /// Where the game's packaged data lives: scenes, templates, read-only resources, sprites, sounds.
 class Content {
-public:
+  public:
     /// The content folder (default: $KESTRO_CONTENT, else "content").
     static const std::string& Root();
     static void SetRoot(std::string root);
@@ -24,7 +24,7 @@ public:
 using ResourceProvider = std::function<std::optional<std::string>(std::string_view path)>;
 
 class Resources {
-public:
+  public:
     /// The JSON of a read-only resource, or empty (with an error naming the path) when it
     /// is missing, unsafe or not valid JSON. Results are cached until ClearCaches().
     static std::optional<nlohmann::json> LoadJson(std::string_view path);

@@ -9,14 +9,16 @@ namespace engine {
 /// A timed routine owned by a component: a C++20 coroutine that waits in game time.
 ///   Routine Blink() { while (true) { co_await WaitSeconds{0.1f}; ... } }
 class Routine {
-public:
+  public:
     struct promise_type {
         enum class WaitKind { None, GameSeconds, RealSeconds, Frame };
         WaitKind wait = WaitKind::None;
         double wakeAt = 0;  // game or real seconds
         std::exception_ptr error;
 
-        Routine get_return_object() { return Routine(std::coroutine_handle<promise_type>::from_promise(*this)); }
+        Routine get_return_object() {
+            return Routine(std::coroutine_handle<promise_type>::from_promise(*this));
+        }
         std::suspend_always initial_suspend() noexcept { return {}; }
         std::suspend_always final_suspend() noexcept { return {}; }
         void return_void() {}
@@ -39,7 +41,7 @@ public:
     }
     Handle release() { return std::exchange(handle_, {}); }
 
-private:
+  private:
     Handle handle_{};
 };
 
@@ -78,7 +80,9 @@ struct WaitRealSeconds {
 /// Waits until the next frame.
 struct NextFrame {
     bool await_ready() const noexcept { return false; }
-    void await_suspend(Routine::Handle h) const noexcept { h.promise().wait = Routine::promise_type::WaitKind::Frame; }
+    void await_suspend(Routine::Handle h) const noexcept {
+        h.promise().wait = Routine::promise_type::WaitKind::Frame;
+    }
     void await_resume() const noexcept {}
 };
 

@@ -57,10 +57,13 @@ bool RoutineScheduler::ready(const Entry& e) const {
     const TimeState& t = engine_.time();
     if (t.frameCount <= e.suspendedInFrame) return false;
     switch (p.wait) {
-        case WaitKind::GameSeconds: return t.time >= p.wakeAt - 1e-9;
-        case WaitKind::RealSeconds: return t.unscaledTime >= p.wakeAt - 1e-9;
+        case WaitKind::GameSeconds:
+            return t.time >= p.wakeAt - 1e-9;
+        case WaitKind::RealSeconds:
+            return t.unscaledTime >= p.wakeAt - 1e-9;
         case WaitKind::Frame:
-        case WaitKind::None: return true;
+        case WaitKind::None:
+            return true;
     }
     return true;
 }

@@ -13,7 +13,7 @@ class Engine;
 /// Runs the timed routines of all components. A routine ends when its object is destroyed
 /// or deactivated, when it is stopped, or when it returns.
 class RoutineScheduler {
-public:
+  public:
     explicit RoutineScheduler(Engine& engine) : engine_(engine) {}
     ~RoutineScheduler();
 
@@ -26,7 +26,7 @@ public:
     void Resume();
     size_t running() const;
 
-private:
+  private:
     struct Entry {
         uint64_t id;
         Routine::Handle handle;

@@ -14,11 +14,14 @@ using nlohmann::json;
 
 namespace {
 constexpr int kMaxDepth = 64;
-const std::set<std::string, std::less<>> kObjectKeys = {"id",    "name",     "template",   "tag",     "layer", "active",
-                                                        "position", "rotation", "scale", "components", "children"};
+const std::set<std::string, std::less<>> kObjectKeys = {"id",    "name",       "template", "tag",
+                                                        "layer", "active",     "position", "rotation",
+                                                        "scale", "components", "children"};
 const std::set<std::string, std::less<>> kSceneKeys = {"objects", "name", "description"};
 
-std::string Where(const std::string& file, const std::string& object) { return file + ": object \"" + object + "\""; }
+std::string Where(const std::string& file, const std::string& object) {
+    return file + ": object \"" + object + "\"";
+}
 }  // namespace
 
 /// The objects of one file (a scene, or one copy of a template) and their ids.
@@ -274,7 +277,8 @@ void SceneBuilder::addComponents(GameObject& o, const json& list, Scope& scope, 
             if (entry["enabled"].is_boolean())
                 c->setEnabled(entry["enabled"].get<bool>());
             else
-                Log::Error(where + ": component \"" + typeName + "\": field \"enabled\": expected true or false");
+                Log::Error(where + ": component \"" + typeName +
+                           "\": field \"enabled\": expected true or false");
         }
         session_->pending.push_back(PendingFields{c, &entry, &scope});
     }
@@ -325,9 +329,11 @@ bool SceneBuilder::StepAsync(float& progress) {
     const size_t perFrame = std::max<size_t>(1, objects.size() / 8);
     Session* outer = std::exchange(session_, &async_->session);
     for (size_t built = 0; built < perFrame && async_->next < objects.size(); ++built, ++async_->next)
-        if (GameObject* o = buildObject(objects[async_->next], *async_->scope, nullptr, 0)) async_->roots.push_back(o);
+        if (GameObject* o = buildObject(objects[async_->next], *async_->scope, nullptr, 0))
+            async_->roots.push_back(o);
     session_ = outer;
-    progress = objects.empty() ? 0.9f : 0.9f * static_cast<float>(async_->next) / static_cast<float>(objects.size());
+    progress =
+        objects.empty() ? 0.9f : 0.9f * static_cast<float>(async_->next) / static_cast<float>(objects.size());
     if (async_->next < objects.size()) return false;
     readPendingFields(async_->session);
     return true;

@@ -17,7 +17,7 @@ class Component;
 /// play; the engine then runs their hooks. Bad content is reported as
 /// "file: object \"name\": component \"Type\": field \"f\": problem" and the rest still loads.
 class SceneBuilder {
-public:
+  public:
     explicit SceneBuilder(Engine& engine);
     ~SceneBuilder();
 
@@ -39,7 +39,7 @@ public:
     struct PendingFields;
     struct Session;
 
-private:
+  private:
     GameObject* buildObject(const nlohmann::json& j, Scope& scope, GameObject* parent, int depth);
     GameObject* buildTemplateInstance(const nlohmann::json& j, Scope& scope, GameObject* parent, int depth);
     void applyObjectKeys(GameObject& o, const nlohmann::json& j, Scope& scope, bool isOverride);

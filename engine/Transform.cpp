@@ -53,7 +53,9 @@ void Transform::setRotation(Quat q) {
     moved();
 }
 
-Vec3 Transform::transformPoint(Vec3 local) const { return position() + rotation().rotate(Mul(lossyScale(), local)); }
+Vec3 Transform::transformPoint(Vec3 local) const {
+    return position() + rotation().rotate(Mul(lossyScale(), local));
+}
 Vec3 Transform::inverseTransformPoint(Vec3 world) const {
     return Div(rotation().inverse().rotate(world - position()), lossyScale());
 }

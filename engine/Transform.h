@@ -8,7 +8,7 @@ class GameObject;
 /// Position, rotation and scale of an object, local to its parent.
 /// World values are derived through the parent chain; a negative x scale mirrors.
 class Transform {
-public:
+  public:
     explicit Transform(GameObject& owner) : owner_(owner) {}
 
     GameObject& gameObject() const { return owner_; }
@@ -46,7 +46,7 @@ public:
     /// Writes the local values without telling physics (used by physics itself).
     void setPoseFromPhysics(Vec3 worldPosition, Quat worldRotation);
 
-private:
+  private:
     void moved();
     GameObject& owner_;
     Vec3 localPosition_{};

@@ -9,7 +9,7 @@
 /// A key is always written and read with the same type; a read of an absent key,
 /// or of a key saved with another type, gives the default.
 class ProgressStore {
-public:
+  public:
     static int GetInt(std::string_view key, int defaultValue = 0);
     static void SetInt(std::string_view key, int value);
     static float GetFloat(std::string_view key, float defaultValue = 0);

@@ -17,11 +17,13 @@ std::vector<std::string>& Trace() {
 
 class TraceProbe : public Component {
     KESTRO_COMPONENT(TraceProbe)
-public:
+  public:
     std::string label = "?";
     int counter = 0;
     Ref<GameObject> target;
-    static void Describe(Fields<TraceProbe>& f) { f("label", &TraceProbe::label)("counter", &TraceProbe::counter)("target", &TraceProbe::target); }
+    static void Describe(Fields<TraceProbe>& f) {
+        f("label", &TraceProbe::label)("counter", &TraceProbe::counter)("target", &TraceProbe::target);
+    }
     void onCreate() override { Trace().push_back(label + ".create"); }
     void onEnable() override { Trace().push_back(label + ".enable"); }
     void onDisable() override { Trace().push_back(label + ".disable"); }
@@ -36,7 +38,7 @@ KESTRO_REGISTER(TraceProbe)
 /// Violates a contract in every hook it has.
 class Faulty : public Component {
     KESTRO_COMPONENT(Faulty)
-public:
+  public:
     std::vector<int> list;
     void onUpdate() override { (void)At(list, 3); }
 };
@@ -44,7 +46,7 @@ KESTRO_REGISTER(Faulty)
 
 class Waiter : public Component {
     KESTRO_COMPONENT(Waiter)
-public:
+  public:
     std::vector<double> wokeAt;
     float wait = 0.5f;
     Routine WaitTwice() {
@@ -59,7 +61,7 @@ KESTRO_REGISTER(Waiter)
 std::vector<std::string> Take() { return std::exchange(Trace(), {}); }
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Trace().clear(); }
     testsupport::TempContent content;
 };
@@ -81,16 +83,18 @@ TEST_F(EngineTest, SceneLoadRunsAllCreationsThenEnablesThenStartsBeforeTheFirstS
     ASSERT_TRUE(engine.LoadSceneNow("Hooks"));
     EXPECT_EQ(Take(), (std::vector<std::string>{"a.create", "b.create", "d.create", "a.enable", "b.enable"}));
     engine.Frame(0.02f);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"a.start", "b.start", "a.step", "b.step", "a.update", "b.update",
-                                                "a.after", "b.after"}));
-    // An object authored inactive wakes inside the activate call; a disabled component starts at its first enabling.
+    EXPECT_EQ(Take(), (std::vector<std::string>{"a.start", "b.start", "a.step", "b.step", "a.update",
+                                                "b.update", "a.after", "b.after"}));
+    // An object authored inactive wakes inside the activate call; a disabled component starts at its first
+    // enabling.
     engine.FindObjectByName("C", true)->SetActive(true);
     EXPECT_EQ(Take(), (std::vector<std::string>{"c.create", "c.enable"}));
     engine.FindObjectByName("D")->GetComponent<TraceProbe>()->setEnabled(true);
     EXPECT_EQ(Take(), (std::vector<std::string>{"d.enable"}));
     engine.Frame(0.02f);
     auto frame = Take();
-    EXPECT_EQ(std::vector<std::string>(frame.begin(), frame.begin() + 2), (std::vector<std::string>{"c.start", "d.start"}));
+    EXPECT_EQ(std::vector<std::string>(frame.begin(), frame.begin() + 2),
+              (std::vector<std::string>{"c.start", "d.start"}));
 }
 
 TEST_F(EngineTest, CreatingAtRunTimeRunsCreationAndEnableInsideTheCallAndUpdatesNextFrame) {
@@ -99,13 +103,14 @@ TEST_F(EngineTest, CreatingAtRunTimeRunsCreationAndEnableInsideTheCallAndUpdates
     AddProbe(*first, "first");
     engine.Frame(0.02f);
     Take();
-    // Creation and enable run inside the add call (before the caller sets the label), start before the next step.
+    // Creation and enable run inside the add call (before the caller sets the label), start before the next
+    // step.
     GameObject* late = engine.CreateObject("Late");
     AddProbe(*late, "late");
     EXPECT_EQ(Take(), (std::vector<std::string>{"?.create", "?.enable"}));
     engine.Frame(0.02f);
-    EXPECT_EQ(Take(), (std::vector<std::string>{"late.start", "first.step", "late.step", "first.update", "late.update",
-                                                "first.after", "late.after"}));
+    EXPECT_EQ(Take(), (std::vector<std::string>{"late.start", "first.step", "late.step", "first.update",
+                                                "late.update", "first.after", "late.after"}));
 }
 
 TEST_F(EngineTest, TimeScaleZeroRunsNoPhysicsStepButStillUpdates) {
@@ -172,7 +177,8 @@ TEST_F(EngineTest, ContractViolationInAHookIsLoggedWithObjectComponentAndHookAnd
     AddProbe(*o, "after");
     LogCapture log;
     engine.Frame(0.02f);
-    EXPECT_TRUE(log.contains(LogLevel::Error, "object \"Broken\": Faulty frame: list position 3 is outside a list of 0"));
+    EXPECT_TRUE(log.contains(LogLevel::Error,
+                             "object \"Broken\": Faulty frame: list position 3 is outside a list of 0"));
     auto t = Take();
     EXPECT_NE(std::find(t.begin(), t.end(), "after.update"), t.end());
 }
@@ -232,8 +238,8 @@ TEST_F(EngineTest, EulerAnglesReadBackNormalisedAndRightAxisIgnoresMirroring) {
         Vec3 in;
         Vec3 out;
     };
-    for (const Case& c : {Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 450}, {0, 0, 90}}, Case{{0, 180, 0}, {0, 180, 0}},
-                          Case{{30, 0, 0}, {30, 0, 0}}}) {
+    for (const Case& c : {Case{{0, 0, -90}, {0, 0, 270}}, Case{{0, 0, 450}, {0, 0, 90}},
+                          Case{{0, 180, 0}, {0, 180, 0}}, Case{{30, 0, 0}, {30, 0, 0}}}) {
         Vec3 e = Quat::FromEuler(c.in).euler();
         EXPECT_NEAR(e.x, c.out.x, 1e-3) << c.in.x;
         EXPECT_NEAR(e.y, c.out.y, 1e-3) << c.in.y;
@@ -275,10 +281,14 @@ TEST_F(EngineTest, LoaderReportsFileObjectComponentAndFieldAndLoadsTheRest) {
     LogCapture log;
     ASSERT_TRUE(engine.LoadSceneNow("Bad"));
     EXPECT_TRUE(log.contains("scenes/Bad.json: object \"Other\": unknown component \"NoSuchThing\""));
-    EXPECT_TRUE(log.contains("scenes/Bad.json: object \"Other\": component \"TraceProbe\": field \"counter\": expected a whole number"));
-    EXPECT_TRUE(log.contains("scenes/Bad.json: object \"Other\": component \"TraceProbe\": unknown field \"colour\""));
+    EXPECT_TRUE(
+        log.contains("scenes/Bad.json: object \"Other\": component \"TraceProbe\": field \"counter\": "
+                     "expected a whole number"));
+    EXPECT_TRUE(log.contains(
+        "scenes/Bad.json: object \"Other\": component \"TraceProbe\": unknown field \"colour\""));
     EXPECT_TRUE(log.contains("scenes/Bad.json: object \"Copy\": missing template \"Missing\""));
-    EXPECT_TRUE(log.contains("object \"Dangling\": component \"TraceProbe\": field \"target\": missing reference \"Nobody\""));
+    EXPECT_TRUE(log.contains(
+        "object \"Dangling\": component \"TraceProbe\": field \"target\": missing reference \"Nobody\""));
     auto* good = engine.FindObjectByName("Good")->GetComponent<TraceProbe>();
     EXPECT_EQ(good->target.get(), engine.FindObjectByName("Other"));
 }
@@ -288,13 +298,16 @@ TEST_F(EngineTest, SceneNamesResolveOnlyThroughThePackagedList) {
     content.Write("scenes/Secret.json", R"({"objects": []})");
     Engine engine;
     LogCapture log;
-    for (const char* name : {"Secret", "../scenes/Menu", "/etc/passwd", "Menu/../Menu", ""}) EXPECT_FALSE(engine.LoadSceneNow(name)) << name;
+    for (const char* name : {"Secret", "../scenes/Menu", "/etc/passwd", "Menu/../Menu", ""})
+        EXPECT_FALSE(engine.LoadSceneNow(name)) << name;
     EXPECT_TRUE(engine.LoadSceneNow("Menu"));
     EXPECT_EQ(engine.activeSceneName(), "Menu");
 }
 
 TEST_F(EngineTest, TemplatesAreCopiedWithFieldsAndLocalReferences) {
-    content.WriteTemplate("Coin", R"({"name": "Coin", "tag": "Pickup", "components": [{"type": "TraceProbe", "label": "coin", "target": "Shine"}],
+    content.WriteTemplate(
+        "Coin",
+        R"({"name": "Coin", "tag": "Pickup", "components": [{"type": "TraceProbe", "label": "coin", "target": "Shine"}],
         "children": [{"name": "Shine"}]})");
     Engine engine;
     GameObject* a = engine.Instantiate(TemplateRef{"Coin"}, {1, 2, 0});
@@ -308,8 +321,10 @@ TEST_F(EngineTest, TemplatesAreCopiedWithFieldsAndLocalReferences) {
 }
 
 TEST_F(EngineTest, SceneChangeNotifiesAfterEnableAndBeforeStartAndKeepsKeptObjects) {
-    content.WriteScene("One", R"({"objects": [{"name": "Keeper", "components": [{"type": "TraceProbe", "label": "k"}]}]})");
-    content.WriteScene("Two", R"({"objects": [{"name": "New", "components": [{"type": "TraceProbe", "label": "n"}]}]})");
+    content.WriteScene(
+        "One", R"({"objects": [{"name": "Keeper", "components": [{"type": "TraceProbe", "label": "k"}]}]})");
+    content.WriteScene(
+        "Two", R"({"objects": [{"name": "New", "components": [{"type": "TraceProbe", "label": "n"}]}]})");
     Engine engine;
     engine.LoadSceneNow("One");
     engine.DontDestroyOnLoad(engine.FindObjectByName("Keeper"));
@@ -335,7 +350,8 @@ TEST_F(EngineTest, SceneChangeNotifiesAfterEnableAndBeforeStartAndKeepsKeptObjec
 
 TEST_F(EngineTest, AsyncLoadReportsProgressOverFramesAndFailsForUnknownNames) {
     std::string objects;
-    for (int i = 0; i < 40; ++i) objects += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) + "\"}";
+    for (int i = 0; i < 40; ++i)
+        objects += std::string(i ? "," : "") + R"({"name": "O)" + std::to_string(i) + "\"}";
     content.WriteScene("Big", R"({"objects": [)" + objects + "]}");
     Engine engine;
     {
@@ -370,7 +386,7 @@ namespace {
 /// Switches its partner back on from its own disable hook.
 class Reviver : public Component {
     KESTRO_COMPONENT(Reviver)
-public:
+  public:
     Component* partner = nullptr;
     void onDisable() override {
         if (partner) partner->setEnabled(true);

@@ -41,7 +41,7 @@ double DrawnShare(SDL_Surface* s, Rect r, Rgb background) {
 }
 
 class MenuScreenshotTest : public ::testing::TestWithParam<const char*> {
-protected:
+  protected:
     void SetUp() override {
         Content::SetRoot(std::string(KESTRO_SOURCE_DIR) + "/content");
         InstallStore(MakeMemoryStore());

@@ -1,8 +1,8 @@
 #pragma once
+#include <unistd.h>
 #include <filesystem>
 #include <fstream>
 #include <string>
-#include <unistd.h>
 
 #include "engine/Resources.h"
 
@@ -10,15 +10,16 @@ namespace testsupport {
 
 /// A throw-away content folder for a test: project.json, scenes and templates written by the test.
 class TempContent {
-public:
+  public:
     TempContent() {
         static int counter = 0;
         root_ = std::filesystem::temp_directory_path() /
                 ("kestro-test-" + std::to_string(::getpid()) + "-" + std::to_string(++counter));
         std::filesystem::create_directories(root_ / "scenes");
         std::filesystem::create_directories(root_ / "templates");
-        Write("project.json",
-              R"({"layers": ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Ground",
+        Write(
+            "project.json",
+            R"({"layers": ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Ground",
                   "Player", "Enemies"], "scenes": []})");
         previous_ = engine::Content::Root();
         engine::Content::SetRoot(root_.string());
@@ -37,15 +38,17 @@ public:
     void WriteScene(const std::string& name, const std::string& json) {
         Write("scenes/" + name + ".json", json);
         scenes_ += (scenes_.empty() ? "\"" : ", \"") + name + "\"";
-        Write("project.json", R"({"layers": ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
-                  "Ground", "Player", "Enemies"], "scenes": [)" + scenes_ + "]}");
+        Write("project.json",
+              R"({"layers": ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "",
+                  "Ground", "Player", "Enemies"], "scenes": [)" +
+                  scenes_ + "]}");
     }
     void WriteTemplate(const std::string& name, const std::string& json) const {
         Write("templates/" + name + ".json", json);
     }
     std::string root() const { return root_.string(); }
 
-private:
+  private:
     std::filesystem::path root_;
     std::string previous_;
     std::string scenes_;
