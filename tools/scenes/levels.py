@@ -3,11 +3,14 @@
 World positions are in world units; the ground's top is at y = 0 unless said otherwise.
 """
 
-from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, MIDDLE, TOP, TOP_RIGHT, ads, button, canvas, image, label,
-                loading_fields, loading_screen, obj, rect, round_button, stretch, text)
+from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, MIDDLE, TOP, TOP_RIGHT, ads, button, canvas, click_emitter, image,
+                label, loading_fields, loading_screen, obj, rect, round_button, stretch, text)
 
 # Control indexes of the input catalogue.
 LEFT, RIGHT, UP, CROUCH, JUMP, PAUSE = 0, 1, 2, 3, 4, 8
+
+# Player states (their numbers in the state list) the player's sounds listen to.
+GROUNDED, SECOND_JUMP, WIN, LOSE_HEALTH, IN_LADDER, LOSE_LEVEL = 6, 8, 10, 12, 21, 31
 
 
 # ---------------------------------------------------------------- world pieces
@@ -35,7 +38,9 @@ def piece(template, name, x, y=0.0, components=None):
 
 
 def coins(prefix, points, template="Scores/Coin"):
-    return [piece(template, "%s%d" % (prefix, i + 1), x, y) for i, (x, y) in enumerate(points)]
+    """The coin is gone once taken, so the sound of its template plays on the scene's CoinSound."""
+    sound = [{"type": "SoundOnTrigger", "findAudioSourceWithName": True, "objectWithAudioSource": "CoinSound"}]
+    return [piece(template, "%s%d" % (prefix, i + 1), x, y, sound) for i, (x, y) in enumerate(points)]
 
 
 def row(x0, count, y, step=1.0):
@@ -114,6 +119,35 @@ def player(x=0.0, y=0.05):
          "showTotalLives": True, "totalLivesText": "LivesDisplay/LivesText", "formatTotalLives": "0"}]}
 
 
+def emitter(name, volume):
+    return obj(name, [{"type": "AudioSource", "playOnAwake": False, "volume": volume}])
+
+
+def player_sounds():
+    """Jump (on the press, from the ground; and the second jump), hurt, win and lose."""
+    def when(state):
+        return {"playerStates": [state], "playWhenIs": [True]}
+
+    playing = {"playerStates": [GROUNDED, IN_LADDER, WIN, LOSE_LEVEL], "playWhenIs": [True, False, False, False]}
+    sounds = [  # (emitter, conditions, control or None, clip)
+        ("JumpSound", playing, JUMP, "jump"),
+        ("JumpSound", when(SECOND_JUMP), None, "jump"),
+        ("HurtSound", when(LOSE_HEALTH), None, "hurt"),
+        ("LevelEndSound", when(WIN), None, "win"),
+        ("LevelEndSound", when(LOSE_LEVEL), None, "lose"),
+    ]
+    return obj("PlayerSounds", [{
+        "type": "PlayerSoundsManager",
+        "audioSource": ["PlayerSounds/" + s[0] for s in sounds],
+        "conditionsOfStates": [s[1] for s in sounds],
+        "useInputControl": [s[2] is not None for s in sounds],
+        "inputControl": [s[2] or 0 for s in sounds],
+        "audioClip": [s[3] for s in sounds],
+        "playLikeLoop": [False] * len(sounds)}], children=[
+        emitter("JumpSound", 0.5), emitter("HurtSound", 0.6), emitter("LevelEndSound", 0.7),
+        emitter("CoinSound", 0.5)])
+
+
 def level_controller():
     return obj("FinishLevelController", [{
         "type": "GameOverManager", "uIOfLevelFinished": "LevelFinishedWindow", "delayToShowLevelFinished": 1,
@@ -162,7 +196,6 @@ def continue_window():
         button("VideoContinue", "Watch video", "button_green", (0, -15), (360, 100), icon="icon_video", font=34),
         button("ContinueGiveUp", "Give up", "button_red", (0, -130), (240, 80), font=30, behaviours=[
             {"type": "ButtonFinishTheGame", "win": False, "disableWindowOfContinue": True}]),
-        obj("ContinueSound", [{"type": "AudioSource", "clip": "lose", "playOnAwake": True}]),
     ])
 
 
@@ -223,11 +256,13 @@ def hud(title, joystick=False, extra=(), title_y=-40):
 
 def level(title, pieces, joystick=False, hud_extra=(), player_x=0.0, title_y=-40):
     return {"objects": [
+        click_emitter(),
         obj("InputControls", [{"type": "InputControls"}]),
         obj("Events", [{"type": "EventSystem"}]),
         ads(),
         level_controller(),
         player(player_x),
+        player_sounds(),
         camera_rig(),
         obj("ContinueOffer", [{"type": "OfferWall", "RewardedVideo": 1, "EnabeOfferWall": True,
                                "offerWallButton": "VideoContinue", "gameovermanager": "FinishLevelController",

@@ -1,8 +1,8 @@
 """The splash, the start menu, the store and the rewarded-video overlay."""
 
 from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, TOP_LEFT, TOP_RIGHT, ads, button, call,
-                camera, canvas, currency, image, label, loading_fields, loading_screen, obj, rect, round_button,
-                stretch, switch, text)
+                camera, canvas, click_emitter, currency, image, label, loading_fields, loading_screen, obj,
+                rect, round_button, stretch, switch, text)
 
 GAME_PAGE = "https://play.google.com/store/apps/details?id=com.kestro.platformer"
 DEVELOPER_PAGE = "https://play.google.com/store/apps/dev?id=kestro.games"
@@ -117,6 +117,7 @@ def reward_panel(name="RewardPanel", message="You earned 50 coins!"):
 
 def start():
     return {"objects": [
+        click_emitter(),
         camera(),
         ads(),
         obj("Events", [{"type": "EventSystem"}]),
@@ -138,6 +139,7 @@ def start():
 
 def store():
     return {"objects": [
+        click_emitter(),
         camera(),
         ads(),
         obj("Events", [{"type": "EventSystem"}]),

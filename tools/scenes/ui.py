@@ -66,6 +66,16 @@ def label(name, value, pos=(0, 0), size=(400, 60), anchor=MIDDLE, font=32, color
         obj(name, main)])
 
 
+def click_sound():
+    """Any button click plays this on the first emitter of the scene (each scene has ClickSound)."""
+    return {"type": "SoundOnPressButton", "findAnyAudioSource": True, "clipToPlay": "click"}
+
+
+def click_emitter():
+    """The scene's first emitter, so that button clicks find it."""
+    return obj("ClickSound", [{"type": "AudioSource", "playOnAwake": False, "volume": 0.6}])
+
+
 def button(name, caption, sprite, pos, size=(320, 96), anchor=MIDDLE, behaviours=(), on_click=None, icon=None,
            font=36, active=True, interactable=True):
     """A clickable picture with a caption (and an optional icon left of it)."""
@@ -82,8 +92,8 @@ def button(name, caption, sprite, pos, size=(320, 96), anchor=MIDDLE, behaviours
         shift = size[1] * 0.3 if icon else 0
         children.append(obj(name + "Caption", [rect((shift, 4), (size[0] - 20 - 2 * shift, size[1] - 16)),
                                                text(caption, font, WHITE)]))
-    return obj(name, [rect(pos, size, anchor), image(sprite), b] + list(behaviours), children=children,
-               active=active)
+    return obj(name, [rect(pos, size, anchor), image(sprite), b, click_sound()] + list(behaviours),
+               children=children, active=active)
 
 
 def round_button(name, sprite, pos, size=96, anchor=MIDDLE, behaviours=(), on_click=None, icon_scale=0.6,
@@ -94,7 +104,8 @@ def round_button(name, sprite, pos, size=96, anchor=MIDDLE, behaviours=(), on_cl
         b["onClick"] = on_click
     children = [obj(name + "Icon", [rect((0, 4), (size * icon_scale, size * icon_scale)), image(icon or sprite,
                                                                                                raycast=False)])]
-    return obj(name, [rect(pos, (size, size), anchor), image(back), b] + list(behaviours), children=children)
+    return obj(name, [rect(pos, (size, size), anchor), image(back), b, click_sound()] + list(behaviours),
+               children=children)
 
 
 def call(target, component, method, argument=None):
