@@ -1,0 +1,33 @@
+#include "player/ActivateObjects_PlayerState.h"
+
+#include "engine/Time.h"
+
+KESTRO_REGISTER(ActivateObjects_PlayerState)
+
+void ActivateObjects_PlayerState::Describe(engine::Fields<ActivateObjects_PlayerState>& f) {
+    using C = ActivateObjects_PlayerState;
+    f("stateActivator", &C::stateActivator)("objectToActivates", &C::objectToActivates);
+    f("activateWhileStateTrue", &C::activateWhileStateTrue)("disableWhenStateFalse",
+                                                            &C::disableWhenStateFalse);
+    f("activateByFixedTime", &C::activateByFixedTime)("timeToKeepEnable", &C::timeToKeepEnable);
+}
+
+void ActivateObjects_PlayerState::onStart() { Fill(stateActivator.size()); }
+
+void ActivateObjects_PlayerState::onUpdate() {
+    constexpr const char* kName = "ActivateObjects_PlayerState";
+    const float dt = engine::Time::deltaTime();
+    for (size_t i = 0; i < stateActivator.size(); ++i) {
+        const PlayerStateRule rule{stateActivator[i],
+                                   RuleEntry(activateWhileStateTrue, i, kName, "activateWhileStateTrue"),
+                                   RuleEntry(disableWhenStateFalse, i, kName, "disableWhenStateFalse"),
+                                   RuleEntry(activateByFixedTime, i, kName, "activateByFixedTime"),
+                                   RuleEntry(timeToKeepEnable, i, kName, "timeToKeepEnable")};
+        engine::GameObject* target = RuleEntry(objectToActivates, i, kName, "objectToActivates").get();
+        auto set = [target](bool active) {
+            if (target) target->SetActive(active);
+        };
+        StepPlayerStateRule(
+            rule, *this, i, dt, [&] { set(true); }, [&] { set(false); });
+    }
+}

@@ -1,0 +1,63 @@
+#include "player/ColorChanger_PlayerState.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/GameObject.h"
+#include "engine/Time.h"
+#include "player/PlayerStates.h"
+
+KESTRO_REGISTER(ColorChanger_PlayerState)
+
+namespace {
+engine::Color Lerp(engine::Color a, engine::Color b, float t) {
+    t = std::clamp(t, 0.f, 1.f);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
+// An interpolation that has reached its end counts as equal despite rounding.
+bool Near(engine::Color a, engine::Color b) {
+    constexpr float kTolerance = 1e-3f;
+    return std::fabs(a.r - b.r) < kTolerance && std::fabs(a.g - b.g) < kTolerance &&
+           std::fabs(a.b - b.b) < kTolerance && std::fabs(a.a - b.a) < kTolerance;
+}
+}  // namespace
+
+void ColorChanger_PlayerState::Describe(engine::Fields<ColorChanger_PlayerState>& f) {
+    using C = ColorChanger_PlayerState;
+    f("stateActivator", &C::stateActivator)("color1", &C::color1)("color2", &C::color2);
+    f("spritesToChange", &C::spritesToChange)("lerpVelocity", &C::lerpVelocity);
+}
+
+void ColorChanger_PlayerState::onCreate() {
+    originalColors.clear();
+    for (const auto& sprite : spritesToChange)
+        originalColors.push_back(sprite ? sprite->color : engine::Color{});
+}
+
+void ColorChanger_PlayerState::onUpdate() {
+    if (!PlayerStates::GetPlayerStateValue(stateActivator)) {
+        timerOfLerp = 0;
+        for (size_t i = 0; i < spritesToChange.size(); ++i)
+            if (engine::SpriteRenderer* s = spritesToChange[i].get()) s->color = originalColors.at(i);
+        return;
+    }
+    timerOfLerp += engine::Time::deltaTime() * lerpVelocity;
+    for (const auto& sprite : spritesToChange)
+        if (engine::SpriteRenderer* s = sprite.get()) Pulse(*s);
+}
+
+void ColorChanger_PlayerState::Pulse(engine::SpriteRenderer& sprite) {
+    if (equalToColor1)
+        sprite.color = Lerp(color1, color2, timerOfLerp);
+    else if (equalToColor2)
+        sprite.color = Lerp(color2, color1, timerOfLerp);
+    if (Near(sprite.color, color1)) {
+        equalToColor1 = true;
+        equalToColor2 = false;
+        timerOfLerp = 0;
+    } else if (Near(sprite.color, color2)) {
+        equalToColor1 = false;
+        equalToColor2 = true;
+        timerOfLerp = 0;
+    }
+}

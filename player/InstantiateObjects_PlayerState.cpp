@@ -1,0 +1,57 @@
+#include "player/InstantiateObjects_PlayerState.h"
+
+#include "engine/Engine.h"
+#include "engine/Time.h"
+#include "engine/Transform.h"
+
+KESTRO_REGISTER(InstantiateObjects_PlayerState)
+
+namespace {
+constexpr const char* kName = "InstantiateObjects_PlayerState";
+}
+
+void InstantiateObjects_PlayerState::Describe(engine::Fields<InstantiateObjects_PlayerState>& f) {
+    using C = InstantiateObjects_PlayerState;
+    f("stateRequired", &C::stateRequired)("objectToInstantiate", &C::objectToInstantiate);
+    f("positionToInstantiate", &C::positionToInstantiate);
+    f("instantiateWhileStateTrue", &C::instantiateWhileStateTrue)("destroyWhenStateFalse",
+                                                                  &C::destroyWhenStateFalse);
+    f("instantiateByFixedTime", &C::instantiateByFixedTime)("timeToKeepInstantiated",
+                                                            &C::timeToKeepInstantiated);
+}
+
+void InstantiateObjects_PlayerState::onStart() {
+    Fill(stateRequired.size());
+    instantiatedObjects.assign(stateRequired.size(), {});
+}
+
+void InstantiateObjects_PlayerState::onUpdate() {
+    const float dt = engine::Time::deltaTime();
+    for (size_t i = 0; i < stateRequired.size(); ++i) {
+        const PlayerStateRule rule{
+            stateRequired[i], RuleEntry(instantiateWhileStateTrue, i, kName, "instantiateWhileStateTrue"),
+            RuleEntry(destroyWhenStateFalse, i, kName, "destroyWhenStateFalse"),
+            RuleEntry(instantiateByFixedTime, i, kName, "instantiateByFixedTime"),
+            RuleEntry(timeToKeepInstantiated, i, kName, "timeToKeepInstantiated")};
+        StepPlayerStateRule(
+            rule, *this, i, dt, [&] { Create(i); }, [&] { Remove(i); });
+    }
+}
+
+void InstantiateObjects_PlayerState::Create(size_t rule) {
+    if (instantiatedObjects.at(rule)) return;
+    const engine::TemplateRef& tmpl = RuleEntry(objectToInstantiate, rule, kName, "objectToInstantiate");
+    engine::GameObject* place = RuleEntry(positionToInstantiate, rule, kName, "positionToInstantiate").get();
+    if (!place)
+        engine::Violation(std::string(kName) + " on \"" + name() + "\": rule " + std::to_string(rule) +
+                          " has no \"positionToInstantiate\"");
+    engine::Transform& at = place->transform();
+    instantiatedObjects[rule] = engine::Ref<engine::GameObject>(
+        engine::Engine::Current().Instantiate(tmpl, at.position(), at.rotation()));
+}
+
+void InstantiateObjects_PlayerState::Remove(size_t rule) {
+    if (engine::GameObject* live = instantiatedObjects.at(rule).get())
+        engine::Engine::Current().Destroy(live);
+    instantiatedObjects[rule] = {};
+}
