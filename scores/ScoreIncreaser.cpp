@@ -12,8 +12,7 @@ KESTRO_REGISTER(ScoreIncreaser_OnEnemyDies)
 namespace {
 
 /// One pick-up of a score item by the player or the ridden mount.
-template <typename Item>
-void PickUp(Item& item, int scoreType, const engine::Collision& other) {
+void PickUp(ScoreItem& item, int scoreType, const engine::Collision& other) {
     if (!PlayerContact::IsPlayerOrRiddenMount(other)) return;
     item.multiplyBy = ScoreGain::Gain(scoreType, item.valueToIncrease, item.isDuplicable);
     if (item.destroyWhenItIsObtained)
@@ -23,9 +22,10 @@ void PickUp(Item& item, int scoreType, const engine::Collision& other) {
 
 template <typename Item>
 void DescribeItem(engine::Fields<Item>& f) {
-    f("valueToIncrease", &Item::valueToIncrease)("canEnterOnlyOneTime", &Item::canEnterOnlyOneTime)(
-        "destroyWhenItIsObtained", &Item::destroyWhenItIsObtained)("delayToDestroy", &Item::delayToDestroy)(
-        "multiplyBy", &Item::multiplyBy)("isDuplicable", &Item::isDuplicable);
+    using S = ScoreItem;
+    f("valueToIncrease", &S::valueToIncrease)("canEnterOnlyOneTime", &S::canEnterOnlyOneTime)(
+        "destroyWhenItIsObtained", &S::destroyWhenItIsObtained)("delayToDestroy", &S::delayToDestroy)(
+        "multiplyBy", &S::multiplyBy)("isDuplicable", &S::isDuplicable);
 }
 
 }  // namespace

@@ -3,18 +3,23 @@
 
 class Enemy;
 
-/// A collectable item that adds to a score type when the player, or the mount the player
-/// rides, enters its trigger area.
-class ScoreIncreaser_OnTrigger : public engine::Component {
-    KESTRO_COMPONENT(ScoreIncreaser_OnTrigger)
+/// The settings the trigger and contact variants of a score item share.
+class ScoreItem : public engine::Component {
   public:
-    int indexOfScoreSelected = 0;
     float valueToIncrease = 0;
     bool canEnterOnlyOneTime = false;
     bool destroyWhenItIsObtained = false;
     float delayToDestroy = 0;  ///< seconds of game time
     int multiplyBy = 1;
     bool isDuplicable = false;
+};
+
+/// A collectable item that adds to a score type when the player, or the mount the player
+/// rides, enters its trigger area.
+class ScoreIncreaser_OnTrigger : public ScoreItem {
+    KESTRO_COMPONENT(ScoreIncreaser_OnTrigger)
+  public:
+    int indexOfScoreSelected = 0;
 
     static void Describe(engine::Fields<ScoreIncreaser_OnTrigger>& f);
 
@@ -23,16 +28,10 @@ class ScoreIncreaser_OnTrigger : public engine::Component {
 };
 
 /// The same item, collected through a solid contact.
-class ScoreIncreaser_OnCollision : public engine::Component {
+class ScoreIncreaser_OnCollision : public ScoreItem {
     KESTRO_COMPONENT(ScoreIncreaser_OnCollision)
   public:
     int indexOfScoreselected = 0;
-    float valueToIncrease = 0;
-    bool canEnterOnlyOneTime = false;
-    bool destroyWhenItIsObtained = false;
-    float delayToDestroy = 0;  ///< seconds of game time
-    int multiplyBy = 1;
-    bool isDuplicable = false;
 
     static void Describe(engine::Fields<ScoreIncreaser_OnCollision>& f);
 
