@@ -65,6 +65,10 @@ class Fields {
     std::vector<FieldInfo>& out_;
 };
 
+/// A designer field whose scene name is the member's own name, written once:
+///   f(KESTRO_FIELD(PlayerJump, jumpForce))(KESTRO_FIELD(PlayerJump, inputControl));
+#define KESTRO_FIELD(Owner, member) #member, &Owner::member
+
 template <typename T>
 concept Describable = requires(Fields<T>& f) {
     T::Describe(f);

@@ -1,0 +1,15 @@
+#include "game/ProcessState.h"
+
+#include "player/Player.h"
+#include "player/PlayerStates.h"
+#include "powers/PlayerPowers.h"
+#include "saved/KestroSavedData.h"
+#include "world/DismountOfPlayer.h"
+
+void ResetProcessState() {
+    KestroSavedData::ResetProcessValuesForTests();
+    Player::ResetForTests();
+    DismountOfPlayer::ResetForTests();
+    PlayerStates::ResetForTests();
+    PlayerPowers::ScoreDuplicatorActivated = false;
+}
