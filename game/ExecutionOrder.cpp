@@ -15,6 +15,8 @@ const bool kExecutionOrderSet = [] {
     // Health and lives have their defaults and level-end controller before any other start of
     // the level, since a countdown that begins at 0 takes health in its own start.
     registry.SetOrder("PlayerLifeManager", -1000);
+    // The wall's grounded mark and wall-jump velocity come after the character's own jump.
+    registry.SetOrder("ParkourWall", 10);
     return true;
 }();
 }  // namespace

@@ -5,6 +5,7 @@
 #include "powers/PlayerPowers.h"
 #include "saved/KestroSavedData.h"
 #include "world/DismountOfPlayer.h"
+#include "world/SlipperyPlatformForPlayer.h"
 
 void ResetProcessState() {
     KestroSavedData::ResetProcessValuesForTests();
@@ -12,4 +13,5 @@ void ResetProcessState() {
     DismountOfPlayer::ResetForTests();
     PlayerStates::ResetForTests();
     PlayerPowers::ScoreDuplicatorActivated = false;
+    SlipperyPlatformForPlayer::timerForWaitToRecoverVelocities = 0;
 }

@@ -57,6 +57,9 @@ class PlayerHorizontalMovement : public engine::Component {
     float originalRigidbodyGravity = 1;
     float originalRigidbodyLinearDrag = 0;
     engine::Quat originalRotation{};
+    /// The running speed while swimming, worked out by the water at this character's first swim.
+    float velocityInsideWater = 0;
+    bool velocityInsideWaterKnown = false;
 
     static void Describe(engine::Fields<PlayerHorizontalMovement>& f);
 

@@ -6,6 +6,7 @@
 #include "player/PlayerHorizontalMovement.h"
 #include "player/PlayerStates.h"
 #include "world/DismountOfPlayer.h"
+#include "world/LadderControls.h"
 #include "world/MountParts.h"
 
 using KestroEnumerations::DirectionsXAxisEnum;
@@ -56,6 +57,8 @@ void RideTheMount::RideInMount() {
     MountParts::ShowMountUI(mount, true);
 
     engine::GameObject& player = Player::instance();
+    // A climb ends first: its controls would stay on the rider and its state would block the jump.
+    LadderControls::EndClimb(player);
     const engine::Vec3 seat = transform().position();
     player.transform().setPosition({seat.x, seat.y, player.transform().position().z});
     player.SetParent(&gameObject(), true);

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pixels import Canvas, hex_colour, mix, shade  # noqa: E402
+import world_art  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites")
 
@@ -525,6 +526,9 @@ def logo(c):
         for x in range(240):
             i = (int(y * 96 / 240) * 96 + int(x * 96 / 240)) * 4
             c.blend(x + 8, y + 4, tuple(big.px[i:i + 4]), 1)
+
+
+world_art.add_sprites(SPRITES)
 
 
 def main():

@@ -57,6 +57,9 @@ SOUNDS = {
     "lose": lambda: notes([494, 440, 392], 0.16, "triangle") + tone(330, 196, 0.6, "triangle", 0.5),
     "click": lambda: tone(1200, 900, 0.04, "sine", 0.4),
     "heal": lambda: notes([660, 880], 0.08, "sine", 0.4) + tone(1320, 1320, 0.2, "sine", 0.35),
+    "spring": lambda: tone(180, 900, 0.22, "sine", 0.5) + tone(900, 600, 0.08, "sine", 0.3),
+    "bump": lambda: tone(160, 90, 0.1, "square", 0.45, noise=0.2),
+    "splash": lambda: tone(600, 150, 0.35, "sine", 0.5, noise=0.7),
     "checkpoint": lambda: notes([392, 523], 0.09, "triangle") + tone(659, 659, 0.25, "triangle", 0.45),
 }
 

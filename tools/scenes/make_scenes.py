@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import levels  # noqa: E402
 import menus  # noqa: E402
+import platforms_showcase  # noqa: E402
 
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
 LAYERS = ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Ground", "Player", "Enemies", "Mount"]
@@ -30,9 +31,12 @@ def write(relative, document):
 def main():
     scenes = {"Splash": menus.splash(), "Start": menus.start(), "Store": menus.store()}
     scenes.update(levels.all_levels())
+    scenes.update(platforms_showcase.scenes())
     for name, scene in scenes.items():
         write("scenes/%s.json" % name, scene)
     write("templates/Menus/RewardedVideoOverlay.json", menus.rewarded_video_overlay())
+    for path, document in platforms_showcase.assets().items():
+        write(path, document)
 
     project_file = os.path.join(CONTENT, "project.json")
     project = {}

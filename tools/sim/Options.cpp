@@ -110,7 +110,7 @@ const char* UsageText() {
            "                  [--screenshot FILE --at-frame N] [--dump-store PATH]\n"
            "       kestro-sim --dump-store PATH\n"
            "probes: pos:OBJ vel:OBJ active:OBJ field:OBJ.Component.field state:NAME\n"
-           "        saved:int|float|string|bool:KEY scene\n";
+           "        saved:int|float|string|bool:KEY scene water:OBJ\n";
 }
 
 }  // namespace sim
