@@ -13,13 +13,6 @@ namespace {
 void Set(State s, bool value) { PlayerStates::SetPlayerStateValue(s, value); }
 }  // namespace
 
-void LadderControls::Describe(engine::Fields<LadderControls>& f) {
-    f(KESTRO_FIELD(LadderControls, enableControlsForSides))(KESTRO_FIELD(LadderControls, velocityToGoUp));
-    f(KESTRO_FIELD(LadderControls, velocityToGoDown))(KESTRO_FIELD(LadderControls, velocityForSides));
-    f(KESTRO_FIELD(LadderControls, controlToGoUp))(KESTRO_FIELD(LadderControls, controlToGoDown));
-    f(KESTRO_FIELD(LadderControls, controlToGoLeft))(KESTRO_FIELD(LadderControls, controlToGoRight));
-}
-
 void LadderControls::LowerLadderStates() {
     for (State s : {State::PlayerInLadder, State::PlayerMovesInLadder, State::PlayerMovesInLadderToUp,
                     State::PlayerMovesInLadderToDown, State::PlayerMovesInLadderToLeft,

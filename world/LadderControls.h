@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/ComponentRegistry.h"
+#include "world/LadderSettings.h"
 
 namespace engine {
 class GameObject;
@@ -7,19 +8,10 @@ class GameObject;
 
 /// Added to the player while it climbs a ladder: moves the (kinematic) player by position with
 /// the up, down and, when allowed, side controls. The settings are copied from the ladder.
-class LadderControls : public engine::Component {
+class LadderControls : public engine::Component, public LadderSettings {
     KESTRO_COMPONENT(LadderControls)
   public:
-    bool enableControlsForSides = false;
-    float velocityToGoUp = 0;    ///< units per second
-    float velocityToGoDown = 0;  ///< units per second
-    float velocityForSides = 0;  ///< units per second
-    int controlToGoUp = 0;
-    int controlToGoDown = 0;
-    int controlToGoLeft = 0;
-    int controlToGoRight = 0;
-
-    static void Describe(engine::Fields<LadderControls>& f);
+    static void Describe(engine::Fields<LadderControls>& f) { DescribeSettings(f); }
 
     /// Ends the climb of `player` without touching its movement or body (a ride takes those
     /// over): removes its LadderControls and lowers every ladder state. False when not climbing.

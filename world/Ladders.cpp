@@ -18,10 +18,7 @@ bool Riding() { return PlayerStates::GetPlayerStateValue(State::PlayerIsRidingAM
 }  // namespace
 
 void Ladders::Describe(engine::Fields<Ladders>& f) {
-    f(KESTRO_FIELD(Ladders, enableControlsForSides))(KESTRO_FIELD(Ladders, velocityToGoUp));
-    f(KESTRO_FIELD(Ladders, velocityToGoDown))(KESTRO_FIELD(Ladders, velocityForSides));
-    f(KESTRO_FIELD(Ladders, controlToGoUp))(KESTRO_FIELD(Ladders, controlToGoDown));
-    f(KESTRO_FIELD(Ladders, controlToGoLeft))(KESTRO_FIELD(Ladders, controlToGoRight));
+    DescribeSettings(f);
     f(KESTRO_FIELD(Ladders, centerCharacterInLadder));
 }
 
@@ -64,14 +61,7 @@ void Ladders::GetOutOfLadder() {
 }
 
 void Ladders::SetValuesOfVariables(LadderControls& controls) const {
-    controls.enableControlsForSides = enableControlsForSides;
-    controls.velocityToGoUp = velocityToGoUp;
-    controls.velocityToGoDown = velocityToGoDown;
-    controls.velocityForSides = velocityForSides;
-    controls.controlToGoUp = controlToGoUp;
-    controls.controlToGoDown = controlToGoDown;
-    controls.controlToGoLeft = controlToGoLeft;
-    controls.controlToGoRight = controlToGoRight;
+    static_cast<LadderSettings&>(controls) = *this;
 }
 
 void Ladders::onUpdate() {

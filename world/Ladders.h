@@ -2,23 +2,16 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "world/LadderSettings.h"
 
 class LadderControls;
 
 /// A ladder's trigger area: inside it, up or down attaches the player on foot to the ladder
 /// (its physics and running are switched off and a LadderControls moves it); leaving the
 /// area, or stepping sideways on the ground, lets go.
-class Ladders : public engine::Component {
+class Ladders : public engine::Component, public LadderSettings {
     KESTRO_COMPONENT(Ladders)
   public:
-    bool enableControlsForSides = false;
-    float velocityToGoUp = 0;    ///< units per second
-    float velocityToGoDown = 0;  ///< units per second
-    float velocityForSides = 0;  ///< units per second
-    int controlToGoUp = 0;
-    int controlToGoDown = 0;
-    int controlToGoLeft = 0;
-    int controlToGoRight = 0;
     bool centerCharacterInLadder = false;
     bool isInTrigger = false;
     engine::Ref<engine::GameObject> player;
