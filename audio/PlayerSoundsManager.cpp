@@ -86,15 +86,8 @@ bool PlayerSoundsManager::IsDue(size_t sound) const {
 }
 
 void PlayerSoundsManager::Start(size_t sound) {
-    engine::AudioSource* emitter = audioSource[sound].get();
-    if (!emitter) return;
-    if (playLikeLoop[sound]) {
-        emitter->clip = audioClip[sound];
-        emitter->setLoop(true);
-        emitter->Play();
-    } else {
-        emitter->PlayOneShot(audioClip[sound]);
-    }
+    if (engine::AudioSource* emitter = audioSource[sound].get())
+        emitter->PlayLoopedOrOnce(audioClip[sound], playLikeLoop[sound]);
 }
 
 void PlayerSoundsManager::onUpdate() {

@@ -64,6 +64,16 @@ void AudioSource::Play() {
     main_ = start(clip, 1, loop_);
 }
 
+void AudioSource::PlayLoopedOrOnce(const AudioClip& sound, bool looped) {
+    if (!looped) {
+        PlayOneShot(sound);
+        return;
+    }
+    clip = sound;
+    setLoop(true);
+    Play();
+}
+
 void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
     if (!isActiveAndEnabled() || sound.empty()) return;
     std::erase_if(oneShots_, [this](const Voice& v) { return finished(v); });

@@ -33,6 +33,8 @@ class AudioSource : public Component {
 
     void Play();
     void PlayOneShot(const AudioClip& sound, float volumeScale = 1);
+    /// A state sound: looped, `sound` becomes the clip and plays until stopped; otherwise a one-shot.
+    void PlayLoopedOrOnce(const AudioClip& sound, bool looped);
     /// Stops the clip and every one-shot.
     void Stop();
     /// Holds whatever sounds now; UnPause resumes exactly those.

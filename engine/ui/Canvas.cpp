@@ -4,6 +4,8 @@
 
 #include "engine/GameObject.h"
 #include "engine/Log.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -14,9 +16,16 @@ void Canvas::Describe(Fields<Canvas>& f) {
     f("sortOrder", &Canvas::sortOrder)("scaleMode", &Canvas::scaleMode)("scaleFactor", &Canvas::scaleFactor)(
         "referenceResolution", &Canvas::referenceResolution)("matchWidthOrHeight",
                                                              &Canvas::matchWidthOrHeight);
+    f(KESTRO_FIELD(Canvas, renderMode))(KESTRO_FIELD(Canvas, size))(KESTRO_FIELD(Canvas, worldUnitsPerUnit));
 }
 
 void Canvas::onEnable() {
+    if (renderMode == CanvasRenderMode::WorldSpace) {
+        if (!(worldUnitsPerUnit > 0) || !(size.x >= 0 && size.y >= 0))
+            Log::Error("object \"" + name() +
+                       "\": Canvas: worldUnitsPerUnit must be above 0 and size not below 0");
+        return;
+    }
     const bool scaled = scaleMode == CanvasScaleMode::ScaleWithScreenSize;
     if (!scaled && !(scaleFactor > 0))
         Log::Error("object \"" + name() + "\": Canvas: scaleFactor must be above 0; 1 is used");
@@ -26,6 +35,13 @@ void Canvas::onEnable() {
 }
 
 float Canvas::currentScaleFactor() const {
+    if (renderMode == CanvasRenderMode::WorldSpace) {
+        const Camera* camera = Camera::main();
+        if (!camera || !(camera->orthographicSize > 0)) return 0;
+        const float scale =
+            worldUnitsPerUnit * static_cast<float>(Screen::height()) / (2 * camera->orthographicSize);
+        return std::isfinite(scale) && scale > 0 ? scale : 0.f;
+    }
     float scale = scaleFactor;
     if (scaleMode == CanvasScaleMode::ScaleWithScreenSize) {
         // Blends the width and height ratios on a log scale, so halving one and doubling the other cancel.

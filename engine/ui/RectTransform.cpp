@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/GameObject.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
 
@@ -31,6 +32,16 @@ Frame ScreenFrame(Canvas* canvas) {
     return {Rect{0, 0, screen.x, screen.y}, canvas ? canvas->currentScaleFactor() : 1.f, canvas};
 }
 
+/// A world-space canvas: its rectangle centred on its object as the main camera shows it.
+Frame WorldFrame(Canvas* canvas) {
+    const float scale = canvas->currentScaleFactor();
+    const Camera* camera = Camera::main();
+    if (!camera || scale <= 0) return {Rect{0, 0, 0, 0}, 1.f, canvas};
+    const Vec3 centre = camera->WorldToScreenPoint(canvas->transform().position());
+    const Vec2 size = canvas->size * scale;
+    return {Rect{centre.x - size.x / 2, centre.y - size.y / 2, size.x, size.y}, scale, canvas};
+}
+
 Rect Place(const RectTransform& rt, const Frame& parent) {
     const Rect& p = parent.pixels;
     const Vec2 low{p.x + rt.anchorMin.x * p.width, p.y + rt.anchorMin.y * p.height};
@@ -48,7 +59,8 @@ Frame FrameOf(const GameObject* o) {
     if (!o) return ScreenFrame(nullptr);
     Frame parent = FrameOf(o->parent());
     if (!parent.canvas)
-        if (Canvas* c = o->GetComponent<Canvas>()) return ScreenFrame(c);
+        if (Canvas* c = o->GetComponent<Canvas>())
+            return c->renderMode == CanvasRenderMode::WorldSpace ? WorldFrame(c) : ScreenFrame(c);
     if (const RectTransform* rt = o->GetComponent<RectTransform>()) {
         parent.pixels = Place(*rt, parent);
         return parent;

@@ -13,6 +13,7 @@ import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pixels import Canvas, hex_colour, mix, shade  # noqa: E402
+import enemy_art  # noqa: E402
 import world_art  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites")
@@ -529,6 +530,7 @@ def logo(c):
 
 
 world_art.add_sprites(SPRITES)
+enemy_art.add(SPRITES)
 
 
 def main():

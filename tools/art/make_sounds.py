@@ -7,6 +7,7 @@
 import math
 import os
 import random
+import sys
 import struct
 import wave
 
@@ -62,6 +63,12 @@ SOUNDS = {
     "splash": lambda: tone(600, 150, 0.35, "sine", 0.5, noise=0.7),
     "checkpoint": lambda: notes([392, 523], 0.09, "triangle") + tone(659, 659, 0.25, "triangle", 0.45),
 }
+
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import enemy_sounds  # noqa: E402
+
+enemy_sounds.add(SOUNDS, tone, notes)
 
 
 def write(name, samples):

@@ -11,6 +11,7 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import enemies  # noqa: E402
 import levels  # noqa: E402
 import menus  # noqa: E402
 import platforms_showcase  # noqa: E402
@@ -32,11 +33,14 @@ def main():
     scenes = {"Splash": menus.splash(), "Start": menus.start(), "Store": menus.store()}
     scenes.update(levels.all_levels())
     scenes.update(platforms_showcase.scenes())
+    scenes.update(enemies.all_scenes())
     for name, scene in scenes.items():
         write("scenes/%s.json" % name, scene)
     write("templates/Menus/RewardedVideoOverlay.json", menus.rewarded_video_overlay())
     for path, document in platforms_showcase.assets().items():
         write(path, document)
+    for name, template in enemies.templates().items():
+        write("templates/%s.json" % name, template)
 
     project_file = os.path.join(CONTENT, "project.json")
     project = {}
