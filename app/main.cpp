@@ -42,28 +42,27 @@ std::optional<int> ParseOptions(int argc, char** argv, Options& options) {
     return std::nullopt;
 }
 
-/// Opens the saved progress in the player's data folder and tells the player when a
-/// damaged file had to be set aside.
-void OpenProgressStore(SDL_Window* window) {
+/// Opens the saved progress in the player's data folder; what the player must know about it
+/// (a damaged file set aside, progress that cannot be saved) is shown in a message.
+void OpenProgressStore() {
     const std::string folder = engine::SdlPrefPath();
     if (folder.empty()) {
         engine::Log::Error("no folder for saved data; progress is kept for this run only");
         return;
     }
     engine::Platform::SetPersistentDataPath(folder);
-    engine::StoreOpenResult opened = engine::OpenSqliteStore(folder + "progress.db");
-    if (!opened.setAsidePath.empty()) {
-        const std::string message = "The saved progress was damaged and could not be read. It was kept as\n" +
-                                    opened.setAsidePath + "\nand the game starts with new progress.";
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Kestro", message.c_str(), window);
-    }
+    // No parent window: the store may speak while the game closes.
+    engine::StoreOpenResult opened =
+        engine::OpenSqliteStore(folder + "progress.db", [](const std::string& text) {
+            SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "Kestro", text.c_str(), nullptr);
+        });
     if (opened.store) engine::InstallStore(std::move(opened.store));
 }
 
 int RunGame(const Options& options) {
     engine::SdlWindow window;
     if (!window.Open("Kestro")) return 1;
-    OpenProgressStore(window.window());
+    OpenProgressStore();
     engine::SdlAudio audio;
     if (audio.ok()) engine::InstallAudioBackend(&audio);
     engine::SdlPlatform platform;
@@ -81,7 +80,10 @@ int RunGame(const Options& options) {
             window.Run(engine);
         }
     }
-    engine::ActiveStore().Commit();
+    if (!engine::ActiveStore().Commit()) {
+        engine::Log::Error("saved progress could not be written when the game closed");
+        status = status ? status : 1;
+    }
     engine::Platform::SetBackend(nullptr);
     engine::InstallAudioBackend(nullptr);
     return status;

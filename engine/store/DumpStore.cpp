@@ -12,24 +12,23 @@ namespace {
 
 using namespace sqlite_file;
 
-// Keeps each row on one line whatever the text holds.
+// Keeps each row on one line and the output plain text whatever the text holds.
 void WriteEscaped(std::ostream& out, std::string_view text) {
+    static const char kHex[] = "0123456789abcdef";
     for (char c : text) {
-        switch (c) {
-            case '\t':
-                out << "\\t";
-                break;
-            case '\n':
-                out << "\\n";
-                break;
-            case '\r':
-                out << "\\r";
-                break;
-            case '\\':
-                out << "\\\\";
-                break;
-            default:
-                out << c;
+        const auto byte = static_cast<unsigned char>(c);
+        if (c == '\t') {
+            out << "\\t";
+        } else if (c == '\n') {
+            out << "\\n";
+        } else if (c == '\r') {
+            out << "\\r";
+        } else if (c == '\\') {
+            out << "\\\\";
+        } else if (byte < 0x20 || byte == 0x7f) {
+            out << "\\x" << kHex[byte >> 4] << kHex[byte & 0xf];
+        } else {
+            out << c;
         }
     }
 }
@@ -56,7 +55,7 @@ int DumpStore(const std::string& path, std::ostream& out) {
         return 1;
     }
     sqlite3* db = nullptr;
-    OpenOutcome outcome = OpenDatabase(path, SQLITE_OPEN_READONLY, db);
+    OpenOutcome outcome = OpenDatabaseToRead(path, db);
     Rows rows;
     if (outcome.status == OpenStatus::Ok) outcome = ReadRows(db, path, rows);
     sqlite3_close(db);

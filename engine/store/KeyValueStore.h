@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 #include <optional>
 #include <string>
@@ -42,10 +43,17 @@ struct StoreOpenResult {
     /// Set when the file could not be opened or failed its integrity check: it was
     /// moved aside under this name and the store starts empty. The front end tells the player.
     std::string setAsidePath;
+    /// Set when the progress is shown but cannot be saved (another running copy of the game
+    /// saves to the file, or the file or its folder is read-only).
+    std::string readOnlyReason;
 };
 
-/// An SQLite store file (WAL journal, synchronous NORMAL).
-StoreOpenResult OpenSqliteStore(const std::string& path);
+/// Tells the player something about the saved progress (the window shows a message).
+using PlayerNotice = std::function<void(const std::string& message)>;
+
+/// An SQLite store file (WAL journal, synchronous NORMAL). One running copy of the game saves
+/// to a file; a second one only reads it. `notice` hears what the player must be told.
+StoreOpenResult OpenSqliteStore(const std::string& path, PlayerNotice notice = {});
 /// A store that lives in memory only (tests, tools).
 std::unique_ptr<KeyValueStore> MakeMemoryStore();
 

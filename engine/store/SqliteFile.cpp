@@ -1,9 +1,11 @@
 #include "engine/store/SqliteFile.h"
 
 #include <algorithm>
+#include <cctype>
 #include <climits>
 #include <ctime>
 #include <filesystem>
+#include <string_view>
 
 #include "engine/Log.h"
 
@@ -97,15 +99,10 @@ OpenOutcome OpenDatabase(const std::string& path, int flags, sqlite3*& db) {
         outcome = Failure(db, rc);
     } else {
         sqlite3_extended_result_codes(db, 1);
+        sqlite3_busy_timeout(db, kBusyTimeoutMs);
+        // Closing a connection folds the journal into the file; a file still being judged stays as it is.
+        sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
         outcome = CheckIntegrity(db);
-    }
-    if (outcome.status == OpenStatus::Ok && !(flags & SQLITE_OPEN_READONLY)) {
-        SetUpJournal(db, path);
-        rc = sqlite3_exec(db,
-                          "CREATE TABLE IF NOT EXISTS progress "
-                          "(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
-                          nullptr, nullptr, nullptr);
-        if (rc != SQLITE_OK) outcome = Failure(db, rc);
     }
     if (outcome.status != OpenStatus::Ok) {
         sqlite3_close(db);
@@ -114,9 +111,49 @@ OpenOutcome OpenDatabase(const std::string& path, int flags, sqlite3*& db) {
     return outcome;
 }
 
+OpenOutcome OpenDatabaseToRead(const std::string& path, sqlite3*& db) {
+    // Without a journal beside it the file is complete as it is, and may be read without
+    // making the shared-memory file its folder may not take.
+    if (Exists(path + "-wal")) return OpenDatabase(path, SQLITE_OPEN_READONLY, db);
+    std::string uri = "file:";
+    static const char kHex[] = "0123456789ABCDEF";
+    for (char c : fs::absolute(path).string()) {
+        const auto byte = static_cast<unsigned char>(c);
+        if (std::isalnum(byte) || c == '/' || c == '-' || c == '_' || c == '.' || c == '~') {
+            uri += c;
+        } else {
+            uri += '%';
+            uri += kHex[byte >> 4];
+            uri += kHex[byte & 0xf];
+        }
+    }
+    return OpenDatabase(uri + "?immutable=1", SQLITE_OPEN_READONLY | SQLITE_OPEN_URI, db);
+}
+
+OpenOutcome PrepareForWriting(sqlite3* db, const std::string& path) {
+    SetUpJournal(db, path);
+    int rc = sqlite3_exec(db,
+                          "CREATE TABLE IF NOT EXISTS progress "
+                          "(key TEXT PRIMARY KEY NOT NULL, type INTEGER NOT NULL, value)",
+                          nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return Failure(db, rc);
+    sqlite3_db_config(db, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+    return {};
+}
+
 OpenOutcome ReadRows(sqlite3* db, const std::string& path, Rows& rows) {
+    Statement kind;
+    int rc = kind.Prepare(db, "SELECT type FROM sqlite_schema WHERE name = 'progress'");
+    if (rc != SQLITE_OK) return Failure(db, rc);
+    rc = sqlite3_step(kind.get());
+    if (rc == SQLITE_DONE) return {};  // a new file: nothing saved yet
+    if (rc != SQLITE_ROW) return Failure(db, rc);
+    auto* kindText = reinterpret_cast<const char*>(sqlite3_column_text(kind.get(), 0));
+    if (std::string_view(kindText ? kindText : "") != "table")
+        return {OpenStatus::Damaged,
+                std::string("\"progress\" is a ") + (kindText ? kindText : "?") + ", not a table"};
     Statement select;
-    int rc = select.Prepare(db, "SELECT key, type, value FROM progress");
+    rc = select.Prepare(db, "SELECT key, type, value FROM progress");
     if (rc != SQLITE_OK) return Failure(db, rc);
     while ((rc = sqlite3_step(select.get())) == SQLITE_ROW) {
         auto* keyText = reinterpret_cast<const char*>(sqlite3_column_text(select.get(), 0));

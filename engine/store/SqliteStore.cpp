@@ -1,5 +1,9 @@
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <unistd.h>
 
+#include <filesystem>
 #include <memory>
 #include <string>
 #include <vector>
@@ -15,6 +19,7 @@ namespace {
 using namespace sqlite_file;
 
 constexpr int kOpenFlags = SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE;
+constexpr const char* kAnotherCopy = "another running copy of the game is using it";
 
 struct CommitStatements {
     Statement begin, upsert, erase, commit, rollback;
@@ -56,7 +61,9 @@ void BindRow(sqlite3_stmt* statement, const ValueTable::Node& node) {
 
 class SqliteStore final : public KeyValueStore {
   public:
-    explicit SqliteStore(std::string path) : path_(std::move(path)) { pending_.reserve(256); }
+    SqliteStore(std::string path, PlayerNotice notice) : path_(std::move(path)), notice_(std::move(notice)) {
+        pending_.reserve(256);
+    }
     ~SqliteStore() override {
         Commit();
         Close();
@@ -83,10 +90,13 @@ class SqliteStore final : public KeyValueStore {
     bool Commit() override;
     bool HasUncommittedWrites() const override { return !pending_.empty(); }
 
-    /// Opens the file and takes in its rows; values written meanwhile win over the file's.
+    /// Opens the file and takes in its rows. A file that holds progress wins over values this
+    /// session wrote while it could not reach the file: those were built on defaults.
     OpenOutcome Open();
     void Close();
     const std::string& path() const { return path_; }
+    /// Why this session can only read the file; empty when it saves.
+    const std::string& readOnlyReason() const { return readOnlyReason_; }
 
   private:
     void MarkPending(ValueTable::Node& node) {
@@ -97,8 +107,16 @@ class SqliteStore final : public KeyValueStore {
     bool WritePending(std::string& error);
     void SettlePending();
     bool ReportFailure(const std::string& reason);
+    std::string ReadOnlyReason(bool folderWritable);
+    void TakeRows(Rows& rows);
+    void Tell(const std::string& message) const {
+        if (notice_) notice_(message);
+    }
 
     std::string path_;
+    PlayerNotice notice_;
+    std::string readOnlyReason_;
+    int lockFd_ = -1;  // holds an exclusive lock on the file while this copy of the game saves to it
     sqlite3* db_ = nullptr;
     std::unique_ptr<CommitStatements> statements_;
     ValueTable table_;
@@ -107,45 +125,90 @@ class SqliteStore final : public KeyValueStore {
 };
 
 OpenOutcome SqliteStore::Open() {
-    OpenOutcome outcome = OpenDatabase(path_, kOpenFlags, db_);
+    std::string folder = std::filesystem::path(path_).parent_path().string();
+    const bool folderWritable = ::access(folder.empty() ? "." : folder.c_str(), W_OK) == 0;
+    OpenOutcome outcome =
+        folderWritable ? OpenDatabase(path_, kOpenFlags, db_) : OpenDatabaseToRead(path_, db_);
     if (outcome.status != OpenStatus::Ok) return outcome;
+    readOnlyReason_ = ReadOnlyReason(folderWritable);
     Rows rows;
     outcome = ReadRows(db_, path_, rows);
     auto statements = std::make_unique<CommitStatements>();
-    if (outcome.status == OpenStatus::Ok)
-        if (int rc = statements->PrepareAll(db_); rc != SQLITE_OK)
-            outcome = {Classify(rc), sqlite3_errmsg(db_)};
+    if (outcome.status == OpenStatus::Ok && readOnlyReason_.empty()) {
+        outcome = PrepareForWriting(db_, path_);
+        if (outcome.status == OpenStatus::Ok)
+            if (int rc = statements->PrepareAll(db_); rc != SQLITE_OK)
+                outcome = {Classify(rc), sqlite3_errmsg(db_)};
+    }
     if (outcome.status != OpenStatus::Ok) {
+        statements.reset();  // a connection with live statements would not close
         Close();
         return outcome;
     }
     statements_ = std::move(statements);
+    TakeRows(rows);
+    return outcome;
+}
+
+std::string SqliteStore::ReadOnlyReason(bool folderWritable) {
+    lockFd_ = ::open(path_.c_str(), O_RDONLY | O_CLOEXEC);
+    if (lockFd_ >= 0 && ::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+        ::close(lockFd_);
+        lockFd_ = -1;
+        return kAnotherCopy;
+    }
+    if (!folderWritable || sqlite3_db_readonly(db_, "main") == 1)
+        return "the file or its folder is read-only";
+    return "";
+}
+
+void SqliteStore::TakeRows(Rows& rows) {
+    if (!rows.empty() && !table_.Entries().empty()) {
+        Log::Error(
+            "Progress store " + path_ + " can be reached again and holds saved progress: it is kept, and " +
+            std::to_string(pending_.size()) + " changes made while it could not be reached are dropped");
+        Tell(
+            "Your saved progress could not be reached when the game started. It is back now and was kept;\n"
+            "what changed since the game started was not saved.");
+        table_ = ValueTable{};
+        pending_.clear();
+        failing_ = false;
+    }
+    if (!readOnlyReason_.empty()) {
+        // Two copies saving to one file would undo each other's progress: that one is an error.
+        Log::Write(readOnlyReason_ == kAnotherCopy ? LogLevel::Error : LogLevel::Warning,
+                   "Progress store " + path_ + " is shown but cannot be saved: " + readOnlyReason_);
+        Tell("Your saved progress is shown, but it cannot be saved: " + readOnlyReason_ + ".");
+    }
     table_.Reserve(rows.size() + 256);
     for (auto& [key, value] : rows) table_.Load(std::move(key), std::move(value));
-    return outcome;
 }
 
 void SqliteStore::Close() {
     statements_.reset();
     sqlite3_close(db_);
     db_ = nullptr;
+    if (lockFd_ >= 0) ::close(lockFd_);
+    lockFd_ = -1;
 }
 
 void SqliteStore::DeleteKey(std::string_view key) {
+    // Every saved key is in the table; while the file cannot be reached, the file's rows are
+    // kept anyway when it comes back, so there is nothing to remember.
     ValueTable::Node* node = table_.FindNode(key);
-    // With the file open every saved key is in the table; without it, the deletion must
-    // be remembered so that the file's row goes too once it opens.
-    if (!node && db_) return;
-    if (!node) node = &table_.Slot(key);
+    if (!node) return;
     node->second.present = false;
     MarkPending(*node);
 }
 
 bool SqliteStore::Commit() {
     if (pending_.empty()) return true;
+    if (!readOnlyReason_.empty()) return ReportFailure(readOnlyReason_);
     if (!db_) {
         OpenOutcome outcome = Open();
         if (outcome.status != OpenStatus::Ok) return ReportFailure(outcome.reason);
+        if (pending_.empty()) return true;  // the file's progress won
+        if (!readOnlyReason_.empty()) return ReportFailure(readOnlyReason_);
     }
     std::string error;
     if (!WritePending(error)) return ReportFailure(error);
@@ -187,15 +250,16 @@ bool SqliteStore::ReportFailure(const std::string& reason) {
     // Commits run every frame: one report per run of failures.
     if (!failing_)
         Log::Error("Could not save progress to " + path_ + ": " + reason +
-                   "; the values are kept and saving is tried again");
+                   (readOnlyReason_.empty() ? "; the values are kept and saving is tried again"
+                                            : "; the changes of this session are not saved"));
     failing_ = true;
     return false;
 }
 
 }  // namespace
 
-StoreOpenResult OpenSqliteStore(const std::string& path) {
-    auto store = std::make_unique<SqliteStore>(path);
+StoreOpenResult OpenSqliteStore(const std::string& path, PlayerNotice notice) {
+    auto store = std::make_unique<SqliteStore>(path, notice);
     StoreOpenResult result;
     OpenOutcome outcome = store->Open();
     if (outcome.status == OpenStatus::Damaged) {
@@ -203,9 +267,13 @@ StoreOpenResult OpenSqliteStore(const std::string& path) {
         if (!result.setAsidePath.empty()) {
             Log::Error("Progress store " + path + " is damaged (" + outcome.reason + "); it was moved to " +
                        result.setAsidePath + " and play starts with empty progress");
+            if (notice)
+                notice("The saved progress was damaged and could not be read. It was kept as\n" +
+                       result.setAsidePath + "\nand the game starts with new progress.");
             outcome = store->Open();
         }
     }
+    result.readOnlyReason = store->readOnlyReason();
     if (outcome.status != OpenStatus::Ok)
         Log::Error("Progress store " + path + " could not be opened (" + outcome.reason +
                    "); progress is kept in memory and saving is tried again at every commit");

@@ -13,6 +13,7 @@
 #include <iterator>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "engine/Log.h"
 #include "engine/store/DumpStore.h"
@@ -159,11 +160,21 @@ void DamagePagesOfAStore(const std::string& path) {
     file << std::string(32, '\x5a');
 }
 
+// A sound database whose "progress" is not our table (the file is judged before anything in it changes).
+void MakeProgressAView(const std::string& path) {
+    sqlite3* db = nullptr;
+    sqlite3_open(path.c_str(), &db);
+    sqlite3_exec(db, "CREATE TABLE t (key, type, value); CREATE VIEW progress AS SELECT * FROM t;", nullptr,
+                 nullptr, nullptr);
+    sqlite3_close(db);
+}
+
 TEST_F(StoreFileTest, DamagedFileIsSetAsideAndPlayStartsWithAnEmptyUsableStore) {
     const std::function<void(const std::string&)> damages[] = {
         [](const std::string& path) { WriteFile(path, "this is not a database at all, just bytes\x01\x02"); },
         [](const std::string& path) { WriteFile(path, std::string(8192, '\xff')); },
         DamagePagesOfAStore,
+        MakeProgressAView,
     };
     std::vector<std::string> asides;
     for (size_t i = 0; i < std::size(damages); ++i) {
@@ -187,6 +198,16 @@ TEST_F(StoreFileTest, DamagedFileIsSetAsideAndPlayStartsWithAnEmptyUsableStore) 
         fs::remove(path_);
     }
     for (const auto& aside : asides) EXPECT_TRUE(fs::exists(aside)) << aside;
+}
+
+TEST_F(StoreFileTest, RefusedFileLeavesNoConnectionOpen) {
+    MakeProgressAView(path_);
+    LogCapture log;
+    const sqlite3_int64 before = sqlite3_memory_used();
+    auto opened = OpenSqliteStore(path_);
+    ASSERT_NE(opened.setAsidePath, "");
+    opened.store.reset();
+    EXPECT_EQ(sqlite3_memory_used(), before);
 }
 
 // Another connection holding the write lock makes commits fail the way a full or locked disk does,
@@ -218,7 +239,7 @@ TEST_F(StoreFileTest, FailedCommitKeepsValuesAndIsRetriedWithOneReportPerRunOfFa
         store->SetInt("TotalLives", 2 - run);
         store->DeleteKey("World 1 - Level 1");
         store->SetBool("run" + std::to_string(run), true);
-        for (int frame = 0; frame < 5; ++frame) EXPECT_FALSE(store->Commit());
+        for (int frame = 0; frame < 3; ++frame) EXPECT_FALSE(store->Commit());
         EXPECT_TRUE(store->HasUncommittedWrites());
         EXPECT_EQ(store->GetInt("TotalLives"), 2 - run);
         EXPECT_EQ(log.count(LogLevel::Error), run + 1);
@@ -237,34 +258,140 @@ TEST_F(StoreFileTest, FailedCommitKeepsValuesAndIsRetriedWithOneReportPerRunOfFa
     EXPECT_EQ(reopened->GetInt("World 1 - Level 1"), 1);
 }
 
-TEST_F(StoreFileTest, UnreachableFileKeepsProgressInMemoryUntilItCanBeSaved) {
-    const std::string folder = (dir_ / "not yet made").string();
-    const std::string path = folder + "/progress.db";
+TEST_F(StoreFileTest, CommitWaitsForALockHeldBriefly) {
+    auto store = Open();
+    WriteLock lock(path_);
+    ASSERT_TRUE(lock.ok());
+    std::thread release([&lock] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(40));
+        lock.Release();
+    });
     LogCapture log;
-    auto opened = OpenSqliteStore(path);
-    EXPECT_EQ(opened.setAsidePath, "");
-    EXPECT_TRUE(log.contains(LogLevel::Error, path));
-    auto& store = *opened.store;
-    store.SetInt("PlayerSelected", 4);
-    store.DeleteKey("World 1 - Level 3");
-    EXPECT_FALSE(store.Commit());
-    EXPECT_EQ(store.GetInt("PlayerSelected"), 4);
-    EXPECT_TRUE(store.HasUncommittedWrites());
+    store->SetInt("TotalLives", 2);
+    EXPECT_TRUE(store->Commit());
+    release.join();
+    EXPECT_EQ(log.count(LogLevel::Error), 0);
+}
 
-    // The file turns up meanwhile, holding a row that was deleted and one that was not touched.
-    fs::create_directory(folder);
-    {
-        auto other = OpenSqliteStore(path).store;
-        other->SetInt("World 1 - Level 3", 1);
-        other->SetInt("World 1 - Level 4", 1);
+// A session that could not reach its file at start holds values built on defaults.
+TEST_F(StoreFileTest, FileThatTurnsUpLaterKeepsItsProgressAndOnlyAnEmptyOneTakesTheSession) {
+    struct Case {
+        const char* name;
+        bool fileHoldsProgress;
+    };
+    for (const Case& c : {Case{"empty file", false}, Case{"file with progress", true}}) {
+        SCOPED_TRACE(c.name);
+        const std::string folder = (dir_ / c.name).string();
+        const std::string path = folder + "/progress.db";
+        std::vector<std::string> told;
+        LogCapture log;
+        auto opened = OpenSqliteStore(path, [&told](const std::string& text) { told.push_back(text); });
+        EXPECT_EQ(opened.setAsidePath, "");
+        EXPECT_TRUE(log.contains(LogLevel::Error, path));
+        auto& store = *opened.store;
+        store.SetFloat("Accumulated-0", 14.f);
+        store.SetFloat("BestScoreOfLevel-World 1 - Level 1-0", 14.f);
+        store.DeleteKey("World 1 - Level 3");
+        EXPECT_FALSE(store.Commit());
+        EXPECT_EQ(store.GetFloat("Accumulated-0"), 14.f);
+
+        fs::create_directory(folder);
+        if (c.fileHoldsProgress) {
+            auto other = OpenSqliteStore(path).store;
+            other->SetFloat("Accumulated-0", 1000.f);
+            other->SetFloat("BestScoreOfLevel-World 1 - Level 1-0", 50.f);
+            other->SetInt("World 1 - Level 3", 1);
+        } else {
+            OpenSqliteStore(path);  // the file exists and holds nothing
+        }
+        log.clear();
+        EXPECT_TRUE(store.Commit());
+        const float coins = c.fileHoldsProgress ? 1000.f : 14.f;
+        EXPECT_EQ(store.GetFloat("Accumulated-0"), coins);
+        EXPECT_EQ(store.HasKey("World 1 - Level 3"), c.fileHoldsProgress);
+        EXPECT_EQ(log.count(LogLevel::Error), c.fileHoldsProgress ? 1 : 0);
+        EXPECT_FALSE(log.contains("saved again") && c.fileHoldsProgress);
+        EXPECT_EQ(told.size(), c.fileHoldsProgress ? 1u : 0u);
+
+        store.SetInt("TotalLives", 2);  // play goes on and is saved from now on
+        opened.store.reset();
+        auto reopened = OpenSqliteStore(path).store;
+        EXPECT_EQ(reopened->GetFloat("Accumulated-0"), coins);
+        EXPECT_EQ(reopened->GetFloat("BestScoreOfLevel-World 1 - Level 1-0"),
+                  c.fileHoldsProgress ? 50.f : 14.f);
+        EXPECT_EQ(reopened->GetInt("TotalLives"), 2);
     }
-    EXPECT_TRUE(store.Commit());
-    EXPECT_EQ(store.GetInt("World 1 - Level 4"), 1);
-    opened.store.reset();
-    auto reopened = OpenSqliteStore(path).store;
-    EXPECT_EQ(reopened->GetInt("PlayerSelected"), 4);
-    EXPECT_FALSE(reopened->HasKey("World 1 - Level 3"));
-    EXPECT_EQ(reopened->GetInt("World 1 - Level 4"), 1);
+}
+
+TEST_F(StoreFileTest, SecondRunningCopyShowsTheProgressButNeverWritesIt) {
+    auto first = Open();
+    first->SetInt("World 1 - Level 1", 1);
+    ASSERT_TRUE(first->Commit());
+
+    std::vector<std::string> told;
+    LogCapture log;
+    auto second = OpenSqliteStore(path_, [&told](const std::string& text) { told.push_back(text); });
+    EXPECT_NE(second.readOnlyReason, "");
+    EXPECT_TRUE(log.contains(LogLevel::Error, "another running copy"));
+    ASSERT_EQ(told.size(), 1u);
+    EXPECT_EQ(second.store->GetInt("World 1 - Level 1"), 1);
+    second.store->SetInt("World 1 - Level 1", 0);
+    second.store->SetInt("TotalLives", 9);
+    EXPECT_FALSE(second.store->Commit());
+    EXPECT_FALSE(second.store->Commit());
+    EXPECT_EQ(log.count(LogLevel::Error), 2);  // the start and one failed save
+    second.store.reset();
+
+    first->SetInt("TotalLives", 3);
+    EXPECT_TRUE(first->Commit());
+    first.reset();
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetInt("World 1 - Level 1"), 1);
+    EXPECT_EQ(reopened->GetInt("TotalLives"), 3);
+}
+
+// Runs `body` in a child process as a user who may read the store but not write it
+// (the tests may run as the superuser, whom file modes do not stop).
+int RunAsReader(const std::function<int()>& body) {
+    pid_t child = fork();
+    if (child == 0) {
+        if (geteuid() == 0 && (setgid(65534) != 0 || setuid(65534) != 0)) _exit(90);
+        _exit(body());
+    }
+    int status = 0;
+    waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 100 + WTERMSIG(status);
+}
+
+TEST_F(StoreFileTest, ReadOnlyFileOrFolderShowsProgressWithAWarning) {
+    {
+        auto store = Open();
+        store->SetFloat("Accumulated-0", 250.f);
+    }
+    for (const bool folderReadOnly : {false, true}) {
+        SCOPED_TRACE(folderReadOnly ? "read-only folder" : "read-only file");
+        fs::permissions(dir_, fs::perms::owner_all | fs::perms::group_all | fs::perms::others_all);
+        fs::permissions(path_, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        if (folderReadOnly) {
+            fs::permissions(path_, fs::perms::all);
+            fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                      fs::perms::others_exec);
+        }
+        const std::string before = ReadFile(path_);
+        const int result = RunAsReader([this] {
+            LogCapture log;
+            auto opened = OpenSqliteStore(path_);
+            if (opened.readOnlyReason.empty()) return 1;
+            if (!log.contains(LogLevel::Warning, "cannot be saved")) return 2;
+            if (opened.store->GetFloat("Accumulated-0") != 250.f) return 3;
+            opened.store->SetFloat("Accumulated-0", 1.f);
+            if (opened.store->Commit()) return 4;
+            return 0;
+        });
+        EXPECT_EQ(result, 0);
+        fs::permissions(dir_, fs::perms::owner_all);
+        EXPECT_EQ(ReadFile(path_), before);
+    }
 }
 
 TEST_F(StoreFileTest, ProgressStoreGivesDefaultsForAbsentAndOtherTypedKeys) {
@@ -294,11 +421,44 @@ TEST_F(StoreFileTest, DumpListsEveryKeySortedWithTypeAndValue) {
     EXPECT_EQ(engine::DumpStore(path_, out), 0);
     EXPECT_EQ(out.str(), "a\tfloat\t0.1\nb\tint\t-7\nc\tbool\ttrue\nd\tstring\ttwo\\twords\n");
 
+    {
+        auto store = Open();
+        store->SetString("e", std::string("bell\a esc\x1b nul", 14) + '\0' + "del\x7f");
+    }
+    std::ostringstream escaped;
+    EXPECT_EQ(engine::DumpStore(path_, escaped), 0);
+    EXPECT_NE(escaped.str().find("e\tstring\tbell\\x07 esc\\x1b nul\\x00del\\x7f\n"), std::string::npos)
+        << escaped.str();
+
     LogCapture log;
     std::ostringstream none;
     EXPECT_EQ(engine::DumpStore((dir_ / "missing.db").string(), none), 1);
     EXPECT_TRUE(log.contains(LogLevel::Error, "missing.db"));
     EXPECT_FALSE(fs::exists(dir_ / "missing.db"));
+}
+
+TEST_F(StoreFileTest, DumpOfAStoreWithNothingSavedYetIsEmpty) {
+    const std::function<void()> makers[] = {
+        [this] { WriteFile(path_, ""); },
+        [this] {  // a game killed before its first commit
+            pid_t child = fork();
+            if (child == 0) {
+                auto store = OpenSqliteStore(path_).store;
+                store->SetInt("Uncommitted", 1);
+                raise(SIGKILL);
+            }
+            waitpid(child, nullptr, 0);
+        },
+    };
+    for (size_t i = 0; i < std::size(makers); ++i) {
+        SCOPED_TRACE("store " + std::to_string(i));
+        makers[i]();
+        std::ostringstream out;
+        EXPECT_EQ(engine::DumpStore(path_, out), 0);
+        EXPECT_EQ(out.str(), "");
+        fs::remove_all(dir_);
+        fs::create_directory(dir_);
+    }
 }
 
 }  // namespace
