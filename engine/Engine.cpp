@@ -14,6 +14,18 @@ namespace engine {
 namespace {
 Engine* gCurrent = nullptr;
 
+/// Drawing and event systems run content too: one that fails loses its turn, like a hook.
+void RunFrameSystems(const std::vector<FrameSystem*>& systems, void (FrameSystem::*call)(),
+                     const char* what) {
+    for (size_t i = 0; i < systems.size(); ++i) {
+        try {
+            (systems[i]->*call)();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("frame system ") + what + ": " + e.what());
+        }
+    }
+}
+
 std::vector<std::pair<int, Engine::SystemFactory>>& SystemFactories() {
     static std::vector<std::pair<int, Engine::SystemFactory>> factories;
     return factories;
@@ -87,13 +99,13 @@ void Engine::Frame(float realDelta) {
     ++time_.frameCount;
 
     Input::BeginFrame();
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->beginFrame();
+    RunFrameSystems(systems_, &FrameSystem::beginFrame, "begin frame");
     RunPendingStarts();
     runPhysicsSteps();
     dispatch(Phase::Update);
     routines_->Resume();
     dispatch(Phase::AfterFrame);
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->endFrame();
+    RunFrameSystems(systems_, &FrameSystem::endFrame, "end frame");
 
     processDelayedDestroys();
     freeDestroyed();
@@ -543,7 +555,7 @@ bool Engine::LoadScene(std::string_view name) {
 bool Engine::LoadSceneNow(std::string_view name) {
     if (!checkSceneName(name, "LoadScene")) return false;
     performSceneSwitch(std::string(name));
-    return true;
+    return !builder_->lastSceneFailed();
 }
 
 const SceneLoadProgress& Engine::LoadSceneAsync(std::string_view name) {
@@ -600,7 +612,7 @@ void Engine::notifySceneChanged(const std::string& previous) {
             Log::Error(std::string("active scene changed handler: ") + e.what());
         }
     }
-    for (size_t i = 0; i < systems_.size(); ++i) systems_[i]->sceneChanged();
+    RunFrameSystems(systems_, &FrameSystem::sceneChanged, "scene changed");
 }
 
 int Engine::SubscribeActiveSceneChanged(SceneChangedHandler handler) {

@@ -60,7 +60,10 @@ bool ReadFloats(const json& j, float* out, int minCount, int maxCount, std::stri
             err = "expected a list of numbers";
             return false;
         }
-        out[i] = j[i].get<float>();
+        if (!ReadFinite(j[i], out[i])) {
+            err = "[" + std::to_string(i) + "]: " + kNotFinite;
+            return false;
+        }
     }
     return true;
 }
@@ -84,7 +87,9 @@ bool FieldCodec<Color>::Read(const json& j, Color& v, FieldContext&, std::string
 
 bool FieldCodec<Quat>::Read(const json& j, Quat& v, FieldContext&, std::string& err) {
     if (j.is_number()) {
-        v = Quat::FromAngleZ(j.get<float>());
+        float angle = 0;
+        if (!ReadFinite(j, angle)) return err = kNotFinite, false;
+        v = Quat::FromAngleZ(angle);
         return true;
     }
     float f[3] = {0, 0, 0};

@@ -150,12 +150,24 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
     static nlohmann::json Write(V v) { return v; }
 };
 
+/// Infinity and numbers beyond the float range reach the physics engine, which aborts on them.
+inline constexpr const char* kNotFinite = "expected a finite number";
+template <typename V>
+bool ReadFinite(const nlohmann::json& j, V& v) {
+    const double d = j.get<double>();
+    if (!(d >= -static_cast<double>(std::numeric_limits<V>::max()) &&
+          d <= static_cast<double>(std::numeric_limits<V>::max())))
+        return false;
+    v = static_cast<V>(d);
+    return true;
+}
+
 template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_floating_point_v<V>>> {
     static const char* Kind() { return "float"; }
     static bool Read(const nlohmann::json& j, V& v, FieldContext&, std::string& err) {
         if (!j.is_number()) return err = "expected a number", false;
-        v = static_cast<V>(j.get<double>());
+        if (!ReadFinite(j, v)) return err = kNotFinite, false;
         return true;
     }
     static nlohmann::json Write(V v) { return v; }
@@ -166,8 +178,12 @@ template <typename V>
 struct FieldCodec<V, std::enable_if_t<std::is_enum_v<V>>> {
     static const char* Kind() { return "enum"; }
     static bool Read(const nlohmann::json& j, V& v, FieldContext&, std::string& err) {
-        if (!j.is_number_integer()) return err = "expected an enumeration number", false;
-        v = static_cast<V>(j.get<long long>());
+        using Underlying = std::underlying_type_t<V>;
+        Underlying number{};
+        FieldContext none;
+        if (!j.is_number_integer() || !FieldCodec<Underlying>::Read(j, number, none, err))
+            return err = "expected an enumeration number", false;
+        v = static_cast<V>(number);
         return true;
     }
     static nlohmann::json Write(V v) { return static_cast<long long>(v); }

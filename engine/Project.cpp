@@ -1,4 +1,5 @@
 #include "engine/Project.h"
+#include "engine/ContentJson.h"
 
 #include <algorithm>
 #include <nlohmann/json.hpp>
@@ -31,23 +32,26 @@ void Project::Load() {
         Log::Error(kProjectFile + " was not found in " + Content::Root());
         return;
     }
-    auto j = nlohmann::json::parse(*text, nullptr, false);
-    if (!j.is_object()) {
-        Log::Error(kProjectFile + " is not a JSON object");
-        return;
-    }
+    std::string error;
+    const nlohmann::json j = ParseContentJson(*text, error).value_or(nlohmann::json());
+    if (!error.empty()) return Log::Error(kProjectFile + ": " + error);
+    if (!j.is_object()) return Log::Error(kProjectFile + " is not a JSON object");
     if (j.contains("layers")) ReadLayers(j["layers"], layers_);
-    if (j.contains("scenes")) {
+    if (j.contains("scenes") && !j["scenes"].is_array()) {
+        Log::Error(kProjectFile + ": scenes: expected a list of scene names");
+    } else if (j.contains("scenes")) {
         scenes_.clear();
         for (const auto& s : j["scenes"])
             if (s.is_string() && Content::IsSafeRelativeName(s.get<std::string>()))
                 scenes_.push_back(s.get<std::string>());
             else
-                Log::Error(kProjectFile + ": scenes: " + s.dump() + " is not a plain scene name");
+                Log::Error(kProjectFile + ": scenes: " + BriefJson(s) + " is not a plain scene name");
     }
     if (j.contains("fixedTimestep") && j["fixedTimestep"].is_number() && j["fixedTimestep"].get<double>() > 0)
         fixedTimestep = j["fixedTimestep"].get<float>();
-    if (j.contains("ignoredLayerPairs")) {
+    if (j.contains("ignoredLayerPairs") && !j["ignoredLayerPairs"].is_array()) {
+        Log::Error(kProjectFile + ": ignoredLayerPairs: expected a list of pairs of layer names");
+    } else if (j.contains("ignoredLayerPairs")) {
         for (const auto& pair : j["ignoredLayerPairs"]) {
             if (!pair.is_array() || pair.size() != 2 || !pair[0].is_string() || !pair[1].is_string()) {
                 Log::Error(kProjectFile + ": ignoredLayerPairs: expected pairs of layer names");
@@ -55,7 +59,8 @@ void Project::Load() {
             }
             int a = NameToLayer(pair[0].get<std::string>()), b = NameToLayer(pair[1].get<std::string>());
             if (a < 0 || b < 0) {
-                Log::Error(kProjectFile + ": ignoredLayerPairs: unknown layer in " + pair.dump());
+                Log::Error(kProjectFile + ": ignoredLayerPairs: unknown layer in [" + BriefJson(pair[0]) +
+                           ", " + BriefJson(pair[1]) + "]");
                 continue;
             }
             SetLayersCollide(a, b, false);

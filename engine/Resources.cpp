@@ -1,6 +1,8 @@
 #include "engine/Resources.h"
+#include "engine/ContentJson.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -48,6 +50,8 @@ bool Content::IsSafeRelativeName(std::string_view name) {
 }
 
 std::optional<std::string> ReadTextFile(const std::string& path) {
+    std::error_code error;
+    if (std::filesystem::is_directory(path, error)) return std::nullopt;  // it opens, and reads as empty
     std::ifstream in(path, std::ios::binary);
     if (!in) return std::nullopt;
     std::ostringstream out;
@@ -73,12 +77,13 @@ std::optional<nlohmann::json> Resources::LoadJson(std::string_view path) {
         Log::Error("resource \"" + std::string(path) + "\" was not found");
         return std::nullopt;
     }
-    auto json = nlohmann::json::parse(*text, nullptr, false);
-    if (json.is_discarded()) {
-        Log::Error("resource \"" + std::string(path) + "\" is not valid JSON");
+    std::string error;
+    std::optional<nlohmann::json> json = ParseContentJson(*text, error);
+    if (!json) {
+        Log::Error("resource \"" + std::string(path) + "\": " + error);
         return std::nullopt;
     }
-    cache.emplace(std::string(path), json);
+    cache.emplace(std::string(path), *json);
     return json;
 }
 

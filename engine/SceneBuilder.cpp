@@ -1,4 +1,5 @@
 #include "engine/SceneBuilder.h"
+#include "engine/ContentJson.h"
 
 #include <algorithm>
 #include <set>
@@ -13,6 +14,9 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
+bool IsSceneDocument(const json& doc) {
+    return doc.is_object() && doc.contains("objects") && doc["objects"].is_array();
+}
 constexpr int kMaxDepth = 64;
 const std::set<std::string, std::less<>> kObjectKeys = {"id",    "name",       "template", "tag",
                                                         "layer", "active",     "position", "rotation",
@@ -80,13 +84,14 @@ const json* SceneBuilder::loadTemplate(std::string_view name) {
     if (!Content::IsSafeRelativeName(name)) return nullptr;
     auto text = ReadTextFile(Content::Root() + "/templates/" + std::string(name) + ".json");
     if (!text) return nullptr;
-    auto doc = json::parse(*text, nullptr, false);
-    if (!doc.is_object()) {
-        Log::Error("templates/" + std::string(name) + ".json: not a JSON object");
+    std::string error;
+    std::optional<json> doc = ParseContentJson(*text, error);
+    if (!doc || !doc->is_object()) {
+        Log::Error("templates/" + std::string(name) + ".json: " + (doc ? "not a JSON object" : error));
         return nullptr;
     }
     auto& slot = templates_[std::string(name)];
-    slot = std::make_unique<json>(std::move(doc));
+    slot = std::make_unique<json>(std::move(*doc));
     return slot.get();
 }
 
@@ -111,21 +116,28 @@ GameObject* SceneBuilder::BuildTemplate(std::string_view name) {
 }
 
 std::vector<GameObject*> SceneBuilder::BuildScene(const std::string& sceneName) {
+    lastSceneFailed_ = true;
     std::string file = engine_.project().SceneFile(sceneName);
     auto text = file.empty() ? std::nullopt : ReadTextFile(file);
     if (!text) {
         Log::Error("scene \"" + sceneName + "\" could not be read");
         return {};
     }
-    auto doc = json::parse(*text, nullptr, false);
-    return BuildSceneFromJson(doc, "scenes/" + sceneName + ".json", sceneName);
+    std::string error;
+    std::optional<json> doc = ParseContentJson(*text, error);
+    if (!doc) {
+        Log::Error("scenes/" + sceneName + ".json: " + error);
+        return {};
+    }
+    lastSceneFailed_ = !IsSceneDocument(*doc);
+    return BuildSceneFromJson(*doc, "scenes/" + sceneName + ".json", sceneName);
 }
 
 std::vector<GameObject*> SceneBuilder::BuildSceneFromJson(const json& scene, const std::string& file,
                                                           const std::string& sceneName) {
     (void)sceneName;
     std::vector<GameObject*> roots;
-    if (!scene.is_object() || !scene.contains("objects") || !scene["objects"].is_array()) {
+    if (!IsSceneDocument(scene)) {
         Log::Error(file + ": expected an object with a list \"objects\"");
         return roots;
     }
@@ -229,7 +241,7 @@ void SceneBuilder::applyObjectKeys(GameObject& o, const json& j, Scope& scope, b
             int layer = value.is_string() ? engine_.project().NameToLayer(value.get<std::string>())
                                           : (value.is_number_integer() ? value.get<int>() : -1);
             if (layer < 0 || layer >= Project::kLayerCount)
-                err = "unknown layer " + value.dump();
+                err = "unknown layer " + BriefJson(value);
             else
                 o.setLayer(layer);
         } else if (key == "active") {
@@ -310,11 +322,13 @@ bool SceneBuilder::BeginAsync(const std::string& sceneName) {
         return false;
     }
     async_ = std::make_unique<Async>();
-    async_->document = json::parse(*text, nullptr, false);
+    std::string error;
+    async_->document = ParseContentJson(*text, error).value_or(json());
     async_->sceneName = sceneName;
     const json& doc = async_->document;
-    if (!doc.is_object() || !doc.contains("objects") || !doc["objects"].is_array()) {
-        Log::Error("scenes/" + sceneName + ".json: expected an object with a list \"objects\"");
+    if (!IsSceneDocument(doc)) {
+        Log::Error("scenes/" + sceneName +
+                   ".json: " + (error.empty() ? "expected an object with a list \"objects\"" : error));
         async_.reset();
         return false;
     }

@@ -22,6 +22,8 @@ class SceneBuilder {
     ~SceneBuilder();
 
     std::vector<GameObject*> BuildScene(const std::string& sceneName);
+    /// True when the last BuildScene found no scene to build (no file, not valid JSON, not a scene).
+    bool lastSceneFailed() const { return lastSceneFailed_; }
     /// Builds from a parsed scene document (tests, fuzzing); `file` names it in errors.
     std::vector<GameObject*> BuildSceneFromJson(const nlohmann::json& scene, const std::string& file,
                                                 const std::string& sceneName);
@@ -52,6 +54,7 @@ class SceneBuilder {
     Session* session_ = nullptr;
     struct Async;
     std::unique_ptr<Async> async_;
+    bool lastSceneFailed_ = false;
 };
 
 }  // namespace engine

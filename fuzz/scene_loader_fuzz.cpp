@@ -12,6 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/ContentJson.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -112,7 +113,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     Engine& engine = *content.engine;
     SceneBuilder builder(engine);
 
-    nlohmann::json scene = nlohmann::json::parse(data, data + size, nullptr, false);
+    // Read as the game reads a scene file.
+    std::string error;
+    nlohmann::json scene =
+        ParseContentJson(std::string_view(reinterpret_cast<const char*>(data), size), error)
+            .value_or(nullptr);
     builder.BuildSceneFromJson(scene, "scenes/Fuzz.json", "Fuzz");
 
     // The same bytes as a template, built alone and as an overridden copy inside a scene.

@@ -13,6 +13,12 @@ namespace {
 // Box2D refuses neighbouring points closer than its slop; keep a margin above it.
 constexpr float kMinimumSegment = 1.5f * b2_linearSlop;
 constexpr float kMinimumArea = 1e-6f;  // square metres
+// Box2D aborts on coordinates that are not finite, and its sums overflow far beyond any level.
+constexpr float kLargestCoordinate = 1e6f;  // metres
+
+bool Usable(float v) { return std::fabs(v) <= kLargestCoordinate; }  // false for NaN too
+bool Usable(b2Vec2 p) { return Usable(p.x) && Usable(p.y); }
+const char* kTooFar = "a number is not finite or lies beyond 1000000 units";
 
 float Cross(b2Vec2 o, b2Vec2 a, b2Vec2 b) { return b2Cross(a - o, b - o); }
 
@@ -85,6 +91,7 @@ void ShapeBuilder::Add(const b2Shape& shape) {
 
 void ShapeBuilder::Circle(Vec2 center, float radius, const char* field) {
     const float r = radius * Scale();
+    if (!Usable(r) || !Usable(Map(center))) return Problem(field, kTooFar);
     if (!(r > b2_linearSlop))
         return Problem(field, "the circle is too small (radius " + NumberText(radius) + ")");
     b2CircleShape circle;
@@ -94,6 +101,7 @@ void ShapeBuilder::Circle(Vec2 center, float radius, const char* field) {
 }
 
 void ShapeBuilder::Box(Vec2 center, Vec2 size, const char* field) {
+    if (!Usable(size.x) || !Usable(size.y) || !Usable(Map(center))) return Problem(field, kTooFar);
     const float hx = 0.5f * size.x, hy = 0.5f * size.y;
     const Vec2 corners[4] = {center + Vec2{-hx, -hy}, center + Vec2{hx, -hy}, center + Vec2{hx, hy},
                              center + Vec2{-hx, hy}};
@@ -108,6 +116,8 @@ void ShapeBuilder::Polygon(const Vec2* points, int count, const char* field) {
     b2Vec2 mapped[b2_maxPolygonVertices];
     b2Vec2 hull[b2_maxPolygonVertices + 1];
     for (int i = 0; i < count; ++i) mapped[i] = Map(points[i]);
+    if (!std::all_of(mapped, mapped + count, [](b2Vec2 p) { return Usable(p); }))
+        return Problem(field, kTooFar);
     const int corners = ConvexHull(mapped, count, hull);
     if (corners < 3 || Area(hull, corners) < kMinimumArea) return Problem(field, "the outline has no area");
     for (int i = 0; i < corners; ++i)
@@ -123,6 +133,8 @@ void ShapeBuilder::Polygon(const Vec2* points, int count, const char* field) {
 
 void ShapeBuilder::Edges(const Vec2* points, int count, const char* field) {
     if (count < 2) return Problem(field, "an edge needs at least 2 points");
+    for (int i = 0; i < count; ++i)
+        if (!Usable(Map(points[i]))) return Problem(field, kTooFar);
     for (int i = 0; i + 1 < count; ++i) {
         const b2Vec2 a = Map(points[i]), b = Map(points[i + 1]);
         if (b2Distance(a, b) <= kMinimumSegment) {
@@ -140,6 +152,8 @@ void ShapeBuilder::Chain(const Vec2* points, int count, bool loop, const char* f
     std::vector<b2Vec2>& pts = Scratch();
     pts.clear();
     for (int i = 0; i < count; ++i) pts.push_back(Map(points[i]));
+    if (!std::all_of(pts.begin(), pts.end(), [](b2Vec2 p) { return Usable(p); }))
+        return Problem(field, kTooFar);
     if (DropClosePoints(pts, loop) > 0)
         Problem(field, "neighbouring points closer than 7.5 mm were left out");
     const size_t n = pts.size();

@@ -1,4 +1,5 @@
 #include "engine/render/AnimationController.h"
+#include "engine/ContentJson.h"
 
 #include <map>
 
@@ -46,15 +47,18 @@ void ReadState(const std::string& name, const json& j, AnimationController& c, R
         std::string err;
         int id = frame.is_string() ? SpriteAssets::Find(frame.get<std::string>(), &err) : -1;
         if (id < 0)
-            r.error(where + "frame " + frame.dump() + ": " + (err.empty() ? "expected a sprite name" : err));
+            r.error(where + "frame " + BriefJson(frame) + ": " +
+                    (err.empty() ? "expected a sprite name" : err));
         else
             s.frames.push_back(id);
     }
     if (j.contains("framesPerSecond")) {
-        if (j["framesPerSecond"].is_number() && j["framesPerSecond"].get<float>() > 0)
+        constexpr double kFastest = 1e4;  // frames per second
+        const json& rate = j["framesPerSecond"];
+        if (rate.is_number() && rate.get<double>() > 0 && rate.get<double>() <= kFastest)
             s.framesPerSecond = j["framesPerSecond"].get<float>();
         else
-            r.error(where + "\"framesPerSecond\": expected a number above 0");
+            r.error(where + "\"framesPerSecond\": expected a number above 0 and at most 10000");
     }
     if (j.contains("loop")) {
         if (j["loop"].is_boolean())
@@ -103,7 +107,7 @@ std::shared_ptr<const AnimationController> Parse(const json& j, const std::strin
     if (c->states.empty()) return nullptr;
     if (j.contains("defaultState")) {
         int d = j["defaultState"].is_string() ? c->StateIndex(j["defaultState"].get<std::string>()) : -1;
-        if (d < 0) r.error("\"defaultState\": " + j["defaultState"].dump() + " is not a state");
+        if (d < 0) r.error("\"defaultState\": " + BriefJson(j["defaultState"]) + " is not a state");
         c->defaultState = std::max(d, 0);
     }
     if (j.contains("transitions")) {
@@ -141,8 +145,10 @@ std::shared_ptr<const AnimationController> AnimationController::Load(std::string
                    "\" is not a plain animation name");
     else if (!(text = ReadTextFile(Content::Root() + "/" + r.file)))
         Log::Error("object \"" + user + "\": Animator: no animation file " + r.file);
+    else if (std::string error; auto j = ParseContentJson(*text, error))
+        result = Parse(*j, std::string(name), r);
     else
-        result = Parse(json::parse(*text, nullptr, false), std::string(name), r);
+        r.error(error);
     cache.emplace(std::string(name), result);
     return result;
 }

@@ -100,8 +100,14 @@ void Animator::onAfterFrame() {
     const auto& s = controller_->states[state_];
     const int count = static_cast<int>(s.frames.size());
     if (count == 0) return;
-    const int step = std::max(0, static_cast<int>(std::floor(stateTime_ * s.framesPerSecond)));
-    frame_ = s.loop ? step % count : std::min(step, count - 1);
+    // In double and clamped before it becomes a whole number: a huge rate or speed must not overflow.
+    const double step = std::floor(static_cast<double>(stateTime_) * s.framesPerSecond);
+    if (!(step >= 0))
+        frame_ = 0;
+    else if (s.loop)
+        frame_ = std::isfinite(step) ? static_cast<int>(std::fmod(step, count)) : 0;
+    else
+        frame_ = static_cast<int>(std::min(step, static_cast<double>(count - 1)));
     showFrame();
 }
 

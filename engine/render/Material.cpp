@@ -1,4 +1,5 @@
 #include "engine/render/Material.h"
+#include "engine/ContentJson.h"
 
 #include <map>
 
@@ -31,7 +32,7 @@ std::string ReadMaterial(const json& j, Material& m) {
     for (const auto& [key, value] : j.items()) {
         if (key == "shader") {
             const Shader* s = value.is_string() ? Shader::Find(value.get<std::string>()) : nullptr;
-            if (!s) return "field \"shader\": unknown shader " + value.dump();
+            if (!s) return "field \"shader\": unknown shader " + BriefJson(value);
             m.shader = s;
         } else if (key == "texture") {
             std::string err;
@@ -81,8 +82,8 @@ std::shared_ptr<Material> Material::Load(std::string_view name, std::string* err
     auto material = std::make_shared<Material>();
     material->name = std::string(name);
     if (problem.empty()) {
-        json j = json::parse(*text, nullptr, false);
-        problem = j.is_object() ? ReadMaterial(j, *material) : "not a JSON object";
+        std::optional<json> j = ParseContentJson(*text, problem);
+        if (j) problem = j->is_object() ? ReadMaterial(*j, *material) : "not a JSON object";
         if (!problem.empty()) problem = file + ": " + problem;
     }
     if (!problem.empty()) {

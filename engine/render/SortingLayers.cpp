@@ -1,4 +1,5 @@
 #include "engine/render/SortingLayers.h"
+#include "engine/ContentJson.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,7 +21,8 @@ std::optional<std::vector<std::string>>& Cached() {
 std::vector<std::string> ReadLayers() {
     std::vector<std::string> layers;
     auto text = ReadTextFile(Content::Root() + "/project.json");
-    auto j = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+    std::string error;  // project.json's own loader reports what is wrong with it
+    auto j = text ? ParseContentJson(*text, error).value_or(nlohmann::json()) : nlohmann::json();
     if (j.is_object() && j.contains("sortingLayers")) {
         if (j["sortingLayers"].is_array()) {
             for (const auto& name : j["sortingLayers"])

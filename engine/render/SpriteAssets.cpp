@@ -1,5 +1,8 @@
 #include "engine/render/SpriteAssets.h"
+#include "engine/ContentJson.h"
 
+#include <charconv>
+#include <cmath>
 #include <fstream>
 #include <map>
 #include <vector>
@@ -35,8 +38,12 @@ const json& SheetData(const std::string& picture, std::string& error) {
     if (auto it = sheets.find(picture); it != sheets.end()) return it->second;
     json data = nullptr;
     if (auto text = ReadTextFile(SpritesDir() + picture + ".json")) {
-        data = json::parse(*text, nullptr, false);
-        if (!data.is_object()) {
+        std::string problem;
+        data = ParseContentJson(*text, problem).value_or(json());
+        if (!problem.empty()) {
+            error = "sprites/" + picture + ".json: " + problem;
+            data = nullptr;
+        } else if (!data.is_object()) {
             error = "sprites/" + picture + ".json is not a JSON object";
             data = nullptr;
         }
@@ -44,31 +51,51 @@ const json& SheetData(const std::string& picture, std::string& error) {
     return sheets.emplace(picture, std::move(data)).first->second;
 }
 
+// Sizes, pivots and frames of pictures: finite and far within what drawing converts to whole pixels.
+bool ReadNumber(const json& j, float& out) {
+    constexpr double kLargest = 1 << 24;
+    if (!j.is_number() || !(std::fabs(j.get<double>()) <= kLargest)) return false;
+    out = j.get<float>();
+    return true;
+}
+
 bool ReadVec2(const json& j, Vec2& out) {
-    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number()) return false;
-    out = {j[0].get<float>(), j[1].get<float>()};
+    Vec2 v;
+    if (!j.is_array() || j.size() != 2 || !ReadNumber(j[0], v.x) || !ReadNumber(j[1], v.y)) return false;
+    out = v;
     return true;
 }
 
 bool ReadFrameRect(const json& frame, Rect& r) {
     const json* rect = frame.is_object() && frame.contains("rect") ? &frame["rect"] : nullptr;
     if (!rect || !rect->is_array() || rect->size() != 4) return false;
-    for (const auto& v : *rect)
-        if (!v.is_number()) return false;
-    r = {(*rect)[0].get<float>(), (*rect)[1].get<float>(), (*rect)[2].get<float>(), (*rect)[3].get<float>()};
+    Rect read;
+    if (!ReadNumber((*rect)[0], read.x) || !ReadNumber((*rect)[1], read.y) ||
+        !ReadNumber((*rect)[2], read.width) || !ReadNumber((*rect)[3], read.height))
+        return false;
+    r = read;
     return r.width > 0 && r.height > 0;
+}
+
+bool ReadCellSize(const json& grid, const char* key, int& out) {
+    const json* v = grid.contains(key) ? &grid[key] : nullptr;
+    if (!v || !v->is_number_integer() || v->get<long long>() <= 0 || v->get<long long>() > (1 << 24))
+        return false;
+    out = v->get<int>();
+    return true;
 }
 
 /// A frame of a grid sheet: "grid": {"cellWidth": 32, "cellHeight": 32}, frames numbered row by row.
 bool GridFrame(const json& sheet, const TextureInfo& tex, std::string_view frame, Rect& r) {
     if (!sheet.contains("grid") || !sheet["grid"].is_object()) return false;
     const json& g = sheet["grid"];
-    int cw = g.value("cellWidth", 0), ch = g.value("cellHeight", 0);
-    if (cw <= 0 || ch <= 0 || frame.empty() ||
-        frame.find_first_not_of("0123456789") != std::string_view::npos)
+    int cw = 0, ch = 0;
+    if (!ReadCellSize(g, "cellWidth", cw) || !ReadCellSize(g, "cellHeight", ch)) return false;
+    long long index = 0;
+    const auto [end, problem] = std::from_chars(frame.data(), frame.data() + frame.size(), index);
+    if (frame.empty() || problem != std::errc() || end != frame.data() + frame.size() || index < 0)
         return false;
-    int index = std::stoi(std::string(frame));
-    int columns = tex.width / cw, rows = tex.height / ch;
+    const long long columns = tex.width / cw, rows = tex.height / ch;
     if (columns <= 0 || index >= columns * rows) return false;
     r = {static_cast<float>(index % columns * cw), static_cast<float>(index / columns * ch),
          static_cast<float>(cw), static_cast<float>(ch)};
@@ -88,9 +115,10 @@ int MakeSprite(std::string_view name, std::string& error) {
     info.texture = texture;
     info.pixels = {0, 0, static_cast<float>(tex.width), static_cast<float>(tex.height)};
     if (sheet.is_object()) {
-        if (sheet.contains("pixelsPerUnit") && sheet["pixelsPerUnit"].is_number() &&
-            sheet["pixelsPerUnit"].get<float>() > 0)
-            info.pixelsPerUnit = sheet["pixelsPerUnit"].get<float>();
+        float perUnit = 0;
+        if (sheet.contains("pixelsPerUnit") && ReadNumber(sheet["pixelsPerUnit"], perUnit) &&
+            perUnit >= 1e-3f)
+            info.pixelsPerUnit = perUnit;
         if (sheet.contains("pivot")) ReadVec2(sheet["pivot"], info.pivot);
     }
     if (hash != std::string_view::npos) {

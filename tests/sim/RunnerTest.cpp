@@ -19,6 +19,7 @@
 #include "engine/input/Input.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/PointerEvents.h"
+#include "tools/sim/JsonText.h"
 
 using namespace engine;
 using nlohmann::json;
@@ -341,6 +342,73 @@ TEST_F(RunnerTest, AStoreFileKeepsTheRunsWritesAndCanBeDumpedAfterwards) {
 
     SimResult again = RunSim(WalkArgs(1, {"--store", store, "--watch", "saved:int:SimTestJumps"}));
     EXPECT_EQ(LineOfFrame(again, 0)["probes"]["saved:int:SimTestJumps"], 1);
+}
+
+TEST_F(RunnerTest, ProgressThatCannotBeSavedAtTheEndFailsTheRun) {
+    const std::string script =
+        WriteFile("input.jsonl", "{\"frame\": 2, \"key\": \"space\", \"down\": true}\n");
+    const std::string store = (dir_ / "progress.db").string();
+    struct Case {
+        const char* name;
+        std::string path;
+        bool holdTheFile;  // another running copy saves to it
+        const char* said;
+    } cases[] = {
+        {"folder missing", (dir_ / "gone" / "progress.db").string(), false, "could not be opened"},
+        {"second copy", store, true, "another running copy of the game is using it"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::unique_ptr<KeyValueStore> first;
+        if (c.holdTheFile) first = OpenSqliteStore(c.path).store;
+        SimResult r = RunSim(WalkArgs(3, {"--input", script, "--store", c.path}));
+        EXPECT_EQ(r.code, 1) << r.output;
+        ASSERT_FALSE(r.lines.empty());
+        EXPECT_TRUE(LogHas(r.lines.front(), c.said)) << r.output;
+        EXPECT_NE(r.lines.back()["error"].get<std::string>().find("could not be written"), std::string::npos)
+            << r.output;
+        if (first) {
+            EXPECT_FALSE(first->HasKey("SimTestJumps"));
+        }
+    }
+}
+
+TEST_F(RunnerTest, SceneFilesThatCannotBeReadAndUnreadableScriptsFailTheRun) {
+    const std::string content = (dir_ / "content").string();
+    std::filesystem::create_directories(content + "/scenes");
+    std::ofstream(content + "/project.json") << R"({"scenes": ["Gone", "Broken"]})";
+    std::ofstream(content + "/scenes/Broken.json") << "{\"objects\": [}";
+    for (const char* scene : {"Gone", "Broken"}) {
+        SimResult r = RunSim({"--content", content, "--scene", scene, "--frames", "2"});
+        EXPECT_EQ(r.code, 1) << r.output;
+        EXPECT_EQ(r.output.find("\"frame\""), std::string::npos) << r.output;
+    }
+    SimResult broken = RunSim({"--content", content, "--scene", "Broken", "--frames", "2"});
+    ASSERT_FALSE(broken.lines.empty());
+    EXPECT_TRUE(LogHas(broken.lines[0], "scenes/Broken.json: line 1, column 14: not valid JSON"))
+        << broken.output;
+
+    SimResult folder = RunSim(WalkArgs(2, {"--input", dir_.string()}));
+    EXPECT_EQ(folder.code, 2) << folder.output;
+}
+
+TEST(SimJsonText, TextThatIsNotUtf8IsReplacedSoEveryLineStaysValidJson) {
+    struct Case {
+        std::string text;
+        std::string quoted;
+    } cases[] = {
+        {"plain \xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82", "\"plain \xc3\xa9 \xe2\x82\xac \xf0\x9f\x99\x82\""},
+        {"bad \xff end", "\"bad \\ufffd end\""},
+        {"cut \xe2\x82", "\"cut \\ufffd\\ufffd\""},
+        {"overlong \xc0\xaf", "\"overlong \\ufffd\\ufffd\""},
+        {"surrogate \xed\xa0\x80", "\"surrogate \\ufffd\\ufffd\\ufffd\""},
+    };
+    for (const Case& c : cases) {
+        std::string out;
+        sim::AppendQuoted(out, c.text);
+        EXPECT_EQ(out, c.quoted);
+        EXPECT_TRUE(json::accept(out)) << out;
+    }
 }
 
 TEST_F(RunnerTest, CommandLineMistakesAreExplained) {

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "data/InputControlsManager.h"
+#include "engine/ContentJson.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
@@ -164,7 +165,9 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
     };
     size_t first = text.find_first_not_of(" \t\r\n");
     if (first != std::string::npos && text[first] == '[') {
-        json list = json::parse(text, nullptr, false);
+        std::string problem;
+        json list = engine::ParseContentJson(text, problem).value_or(json());
+        if (!problem.empty()) return error = file + ": " + problem, std::nullopt;
         if (!list.is_array()) return error = file + ": not a valid JSON list of events", std::nullopt;
         for (size_t i = 0; i < list.size(); ++i)
             if (!read(list[i], "event " + std::to_string(i))) return std::nullopt;
@@ -175,10 +178,12 @@ std::optional<InputScript> InputScript::Parse(const std::string& text, const std
             std::string row = text.substr(start, end - start);
             start = end + 1;
             if (row.find_first_not_of(" \t\r") == std::string::npos) continue;
-            json j = json::parse(row, nullptr, false);
-            if (j.is_discarded())
-                return error = file + ": line " + std::to_string(line) + ": not valid JSON", std::nullopt;
-            if (!read(j, "line " + std::to_string(line))) return std::nullopt;
+            std::string problem;
+            std::optional<json> j = engine::ParseContentJson(row, problem);
+            if (!j)
+                return error = file + ": line " + std::to_string(line) + ": not valid JSON (" + problem + ")",
+                       std::nullopt;
+            if (!read(*j, "line " + std::to_string(line))) return std::nullopt;
         }
     }
     std::stable_sort(script.events_.begin(), script.events_.end(),

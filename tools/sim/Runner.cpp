@@ -88,14 +88,21 @@ int Runner::runScene(std::ostream& out) {
             code = 1;
         } else {
             reportFrame(out, 0, engine);
-            for (int frame = 1; frame <= options_.frames; ++frame) {
+            // Counted so that the largest --frames does not step past the end of an int.
+            for (int frame = 0; frame < options_.frames;) {
+                ++frame;
                 script->Apply(frame, engine);
                 engine.Frame(options_.dt);
                 reportFrame(out, frame, engine);
             }
         }
     }
-    // Closes a store file, committing what is left, so it can be dumped or reopened.
+    // A run whose progress did not reach the file must not look like a good one.
+    if (!engine::ActiveStore().Commit()) {
+        printError(out, "saved progress could not be written at the end of the run");
+        if (code == 0) code = 1;
+    }
+    // Closes a store file so it can be dumped or reopened.
     engine::InstallStore(engine::MakeMemoryStore());
     return code;
 }

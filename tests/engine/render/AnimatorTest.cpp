@@ -60,6 +60,18 @@ TEST_F(AnimatorTest, FramesAdvanceAtTheStateRateAndLoop) {
     EXPECT_EQ(Shown(), "strip#0");
 }
 
+TEST_F(AnimatorTest, AHugeSpeedShowsAFrameOfTheStateWithoutOverflowing) {
+    for (const bool running : {true, false}) {
+        SCOPED_TRACE(running ? "looping" : "not looping");
+        animator->SetBool("running", running);
+        animator->SetBool("attacking", !running);
+        animator->speed = 3e38f;
+        Step(3);
+        EXPECT_GE(animator->currentFrame(), 0);
+        EXPECT_LT(animator->currentFrame(), running ? 4 : 2);
+    }
+}
+
 TEST_F(AnimatorTest, ANonLoopingStateHoldsItsLastFrameThenLeavesWhenFinished) {
     animator->SetBool("attacking", true);
     Step(1, 0.01f);

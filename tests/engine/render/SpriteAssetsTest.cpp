@@ -1,6 +1,9 @@
 #include "engine/render/SpriteAssets.h"
 
+#include <filesystem>
+
 #include "tests/engine/render/RenderTestSupport.h"
+#include "tests/support/TempContent.h"
 
 using namespace engine;
 
@@ -45,6 +48,8 @@ TEST_F(SpriteAssetsTest, BadNamesAreRefusedWithAReasonNamingTheFile) {
         {"nothing", "no picture sprites/nothing.png"},
         {"hero#jump", "sprites/hero.json has no frame \"jump\""},
         {"strip#4", "sprites/strip.json has no frame \"4\""},
+        {"strip#99999999999999999999", "sprites/strip.json has no frame \"99999999999999999999\""},
+        {"strip#-1", "has no frame"},
         {"../secret", "not a plain name"},
     };
     for (const Case& c : cases) {
@@ -67,4 +72,30 @@ TEST(PngHeader, SizeIsReadWithoutDecodingAndOtherFilesAreRejected) {
     EXPECT_FALSE(
         ReadPngSize(std::string(KESTRO_SOURCE_DIR) + "/tests/fixtures/render/sprites/hero.json", w, h));
 }
+TEST(SpriteSheetFile, WrongTypesAndNumbersOutOfRangeAreReportedNotThrown) {
+    testsupport::TempContent content;
+    std::filesystem::create_directories(content.root() + "/sprites");
+    const std::string strip = std::string(KESTRO_SOURCE_DIR) + "/tests/fixtures/render/sprites/strip.png";
+    const char* sheets[] = {
+        R"({"grid": {"cellWidth": "8", "cellHeight": 8}})",
+        R"({"grid": {"cellWidth": 1e30, "cellHeight": 99999999999999999999}})",
+        R"({"pixelsPerUnit": 1e39, "pivot": [1e39, "x"], "grid": {"cellWidth": 8, "cellHeight": -8}})",
+        R"({"frames": {"0": {"rect": [0, 0, 1e39, 8]}}})",
+    };
+    for (const char* sheet : sheets) {
+        SCOPED_TRACE(sheet);
+        SpriteAssets::ClearCaches();
+        std::filesystem::copy_file(strip, content.root() + "/sprites/strip.png",
+                                   std::filesystem::copy_options::overwrite_existing);
+        content.Write("sprites/strip.json", sheet);
+        std::string error;
+        EXPECT_EQ(SpriteAssets::Find("strip#0", &error), -1);
+        EXPECT_NE(error.find("sprites/strip.json"), std::string::npos) << error;
+        const int whole = SpriteAssets::Find("strip");
+        ASSERT_GE(whole, 0);
+        EXPECT_GT(SpriteAssets::Get(whole).pixelsPerUnit, 0);
+    }
+    SpriteAssets::ClearCaches();
+}
+
 }  // namespace
