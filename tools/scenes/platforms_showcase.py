@@ -137,8 +137,14 @@ def showcase():
         *levels.coins("Coin", levels.row(2, 3, 0.6) + levels.row(28, 4, 0.6) + [(38, 4.2), (46.5, 4.2)]
                       + levels.row(55, 3, 4.2) + levels.row(66.5, 3, 12.1)),
         *bounds(-6, 92),
-        *levels.scenery(92),
+        *[o for o in levels.scenery(92) if not over_a_gap(o)],
     ])
+
+
+def over_a_gap(o):
+    """Bushes stand on the ground: none over the lava, in the water or inside the plateau."""
+    x, y = o["position"][0], o["position"][1]
+    return y == 0 and (6 <= x <= 15 or 53 <= x <= 80)
 
 
 def scenes():
