@@ -5,6 +5,7 @@
 #include "powers/PlayerPowers.h"
 #include "saved/KestroSavedData.h"
 #include "world/DismountOfPlayer.h"
+#include "world/SlipperyPlatformForEnemies.h"
 #include "world/SlipperyPlatformForPlayer.h"
 
 void ResetProcessState() {
@@ -14,4 +15,5 @@ void ResetProcessState() {
     PlayerStates::ResetForTests();
     PlayerPowers::ScoreDuplicatorActivated = false;
     SlipperyPlatformForPlayer::timerForWaitToRecoverVelocities = 0;
+    SlipperyPlatformForEnemies::timerForWaitToRecoverVelocities = 0;
 }

@@ -52,6 +52,8 @@ def templates():
                               layer="Ground"),
         "World/Ice": obj("Ice", [box((8, 0.4), friction=0), sprite("ice", (8, 0.4)),
                                  {"type": "SlipperyPlatformForPlayer"}], layer="Ground"),
+        "World/IceForEnemies": obj("IceForEnemies", [box((6, 0.4), friction=0), sprite("ice", (6, 0.4)),
+                                                     {"type": "SlipperyPlatformForEnemies"}], layer="Ground"),
         "World/Brick": obj("Brick", [box((1, 1)), sprite("brick", (1, 1), 3)], id="self", layer="Ground", children=[
             obj("Bumper", [box((0.8, 0.2), trigger=True),
                            {"type": "BrickRebounder", "objectToMove": "self", "quantityToMove": 0.5,
@@ -108,8 +110,9 @@ def wall(name, x, y0, y1, jump_x):
 
 
 def showcase():
-    """Left to right: the ferry over lava, the conveyor, the ice, a brick, a spring up to a ledge,
-    a ladder to a higher ledge, a wall-jump shaft, then a fall into water to swim across."""
+    """Left to right: the ferry over lava, the conveyor (a beetle walks the ice above it), the ice, a
+    brick, a spring up to a ledge, a ladder to a higher ledge, a wall-jump shaft, then a fall into
+    water to swim across."""
     return levels.level("World mechanics", [
         ground("Ground1", -6, 6),
         *lava_pit("Pit", 6, 15),
@@ -117,6 +120,8 @@ def showcase():
         ground("Ground2", 15, 18),
         piece("World/Conveyor", "Conveyor", 21, -0.2),
         ground("UnderConveyor", 18, 24, -0.4),
+        piece("World/IceForEnemies", "EnemyIce", 21, 4.8),
+        piece("Enemies/Walker", "IceBeetle", 21, 5),
         ground("Ground3", 24, 26),
         piece("World/Ice", "Ice", 30, -0.2),
         ground("UnderIce", 26, 34, -0.4),
