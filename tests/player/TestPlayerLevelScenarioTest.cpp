@@ -1,80 +1,25 @@
 // Plays content/scenes/TestPlayerLevel headlessly with a scripted run: running, crouching,
 // jumping and double-jumping, riding the mount and getting off.
 #include <cmath>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "data/KestroCatalogues.h"
-#include "engine/Resources.h"
-#include "engine/input/Input.h"
-#include "player/InputControls.h"
-#include "player/Player.h"
-#include "player/PlayerStates.h"
-#include "tools/sim/Runner.h"
-#include "world/DismountOfPlayer.h"
-
-using nlohmann::json;
+#include "tests/support/ScenarioRun.h"
 
 namespace {
-const std::string kSource = KESTRO_SOURCE_DIR;
 
-class TestPlayerLevelScenario : public ::testing::Test {
+class TestPlayerLevelScenario : public ::testing::Test, public testsupport::ScenarioRun {
   protected:
-    void SetUp() override { Fresh(); }
-    void TearDown() override { Fresh(); }
-    static void Fresh() {
-        engine::Resources::SetProvider({});
-        engine::Resources::ClearCaches();
-        KestroCatalogues::ResetAll();
-        PlayerStates::ResetForTests();
-        InputControls::ResetForTests();
-        Player::ResetForTests();
-        DismountOfPlayer::ResetForTests();
-        engine::Input::Reset();
-    }
-
     /// Runs the level and returns its output, one JSON line per frame.
-    std::string Play() {
-        sim::Options options;
-        options.contentRoot = kSource + "/content";
-        options.scene = "TestPlayerLevel";
-        options.frames = 900;
-        options.dt = 1.f / 60.f;
-        options.inputFile = kSource + "/tests/player/scripts/TestPlayerLevel.input.json";
-        options.watches = {"pos:Player",
-                           "pos:Mount",
-                           "pos:MainCamera",
-                           "vel:Player",
-                           "state:PlayerIsGrounded",
-                           "state:PlayerIsMovingInXAxis",
-                           "state:PlayerIsCrouchedDown",
-                           "state:IsTheSecondJump",
-                           "state:PlayerIsRidingAMount",
-                           "state:PlayerDirectionIsLeft"};
-        std::ostringstream out;
-        EXPECT_EQ(sim::Runner(options).Run(out), 0);
-        Fresh();
-        return out.str();
+    static std::string Play() {
+        return ScenarioRun::Play(
+            "TestPlayerLevel", 900, "tests/player/scripts/TestPlayerLevel.input.json",
+            {"pos:Player", "pos:Mount", "pos:MainCamera", "vel:Player", "state:PlayerIsGrounded",
+             "state:PlayerIsMovingInXAxis", "state:PlayerIsCrouchedDown", "state:IsTheSecondJump",
+             "state:PlayerIsRidingAMount", "state:PlayerDirectionIsLeft"});
     }
-
-    void Parse(const std::string& output) {
-        std::istringstream in(output);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) frames_.push_back(json::parse(line));
-        ASSERT_EQ(frames_.size(), 901u) << output.substr(0, 2000);
-    }
-    const json& At(int frame, const char* probe) const {
-        return frames_.at(static_cast<size_t>(frame))["probes"][probe];
-    }
-    bool State(int frame, const char* name) const {
-        return At(frame, (std::string("state:") + name).c_str()) == true;
-    }
-    float X(int frame, const char* probe = "pos:Player") const { return At(frame, probe)[0].get<float>(); }
-    float Y(int frame, const char* probe = "pos:Player") const { return At(frame, probe)[1].get<float>(); }
+    void Parse(const std::string& output) { ScenarioRun::Parse(output, 900); }
     /// Whether the object stays within a thousandth of a unit from frame `from` to frame `to`.
     bool Still(int from, int to, const char* probe = "pos:Player") const {
         for (int f = from; f <= to; ++f)
@@ -83,8 +28,6 @@ class TestPlayerLevelScenario : public ::testing::Test {
                 return false;
         return true;
     }
-
-    std::vector<json> frames_;
 };
 }  // namespace
 
@@ -92,9 +35,7 @@ TEST_F(TestPlayerLevelScenario, PlaysTheSameEveryTimeWithoutErrors) {
     const std::string first = Play();
     EXPECT_EQ(Play(), first);
     Parse(first);
-    for (const json& f : frames_)
-        for (const json& entry : f["log"])
-            EXPECT_NE(entry["level"], "error") << "frame " << f["frame"] << ": " << entry["text"];
+    ExpectNoErrors();
 }
 
 TEST_F(TestPlayerLevelScenario, RunsCrouchesJumpsRidesAndGetsOff) {

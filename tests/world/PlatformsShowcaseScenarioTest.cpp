@@ -2,73 +2,25 @@
 // the conveyor, the ice, the brick, the spring, the ladder, the wall-jump shaft and the water.
 #include <algorithm>
 #include <cmath>
-#include <sstream>
 #include <string>
-#include <vector>
 
 #include <gtest/gtest.h>
-#include <nlohmann/json.hpp>
 
-#include "data/KestroCatalogues.h"
-#include "engine/Resources.h"
-#include "engine/input/Input.h"
-#include "game/ProcessState.h"
-#include "player/InputControls.h"
-#include "tools/sim/Runner.h"
-
-using nlohmann::json;
+#include "tests/support/ScenarioRun.h"
 
 namespace {
-const std::string kSource = KESTRO_SOURCE_DIR;
 constexpr int kFrames = 1700;
 
-class PlatformsShowcaseScenario : public ::testing::Test {
+class PlatformsShowcaseScenario : public ::testing::Test, public testsupport::ScenarioRun {
   protected:
-    void SetUp() override { Fresh(); }
-    void TearDown() override { Fresh(); }
-    static void Fresh() {
-        engine::Resources::SetProvider({});
-        engine::Resources::ClearCaches();
-        KestroCatalogues::ResetAll();
-        ResetProcessState();
-        InputControls::ResetForTests();
-        engine::Input::Reset();
+    static std::string Play() {
+        return ScenarioRun::Play(
+            "PlatformsShowcase", kFrames, "tests/world/scripts/PlatformsShowcase.input.json",
+            {"pos:Player", "vel:Player", "pos:Ferry", "pos:Brick", "water:Pool", "state:PlayerIsGrounded",
+             "state:PlayerInLadder", "state:PlayerIsInParkourWall", "state:IsUnderWater",
+             "state:PlayerWinLevel"});
     }
-
-    std::string Play() {
-        sim::Options options;
-        options.contentRoot = kSource + "/content";
-        options.scene = "PlatformsShowcase";
-        options.frames = kFrames;
-        options.dt = 1.f / 60.f;
-        options.inputFile = kSource + "/tests/world/scripts/PlatformsShowcase.input.json";
-        options.watches = {"pos:Player",
-                           "vel:Player",
-                           "pos:Ferry",
-                           "pos:Brick",
-                           "water:Pool",
-                           "state:PlayerIsGrounded",
-                           "state:PlayerInLadder",
-                           "state:PlayerIsInParkourWall",
-                           "state:IsUnderWater",
-                           "state:PlayerWinLevel"};
-        std::ostringstream out;
-        EXPECT_EQ(sim::Runner(options).Run(out), 0);
-        Fresh();
-        return out.str();
-    }
-    void Parse(const std::string& output) {
-        std::istringstream in(output);
-        for (std::string line; std::getline(in, line);)
-            if (!line.empty()) frames_.push_back(json::parse(line));
-        ASSERT_EQ(frames_.size(), static_cast<size_t>(kFrames + 1)) << output.substr(0, 2000);
-    }
-    const json& At(int frame, const std::string& probe) const {
-        return frames_.at(static_cast<size_t>(frame))["probes"][probe];
-    }
-    bool State(int frame, const std::string& name) const { return At(frame, "state:" + name) == true; }
-    float X(int frame, const char* probe = "pos:Player") const { return At(frame, probe)[0].get<float>(); }
-    float Y(int frame, const char* probe = "pos:Player") const { return At(frame, probe)[1].get<float>(); }
+    void Parse(const std::string& output) { ScenarioRun::Parse(output, kFrames); }
     /// The first frame from `from` on where the state is up, or -1.
     int FirstWith(const std::string& state, int from = 0) const {
         for (int f = from; f <= kFrames; ++f)
@@ -77,11 +29,9 @@ class PlatformsShowcaseScenario : public ::testing::Test {
     }
     /// How far the water surface stands from still, at its farthest node.
     float Waves(int frame) const {
-        const json& w = At(frame, "water:Pool");
+        const nlohmann::json& w = At(frame, "water:Pool");
         return std::max(std::fabs(w["up"].get<float>()), std::fabs(w["down"].get<float>()));
     }
-
-    std::vector<json> frames_;
 };
 }  // namespace
 
@@ -89,9 +39,7 @@ TEST_F(PlatformsShowcaseScenario, PlaysTheSameEveryTimeWithoutErrors) {
     const std::string first = Play();
     EXPECT_EQ(Play(), first);
     Parse(first);
-    for (const json& f : frames_)
-        for (const json& entry : f["log"])
-            EXPECT_NE(entry["level"], "error") << "frame " << f["frame"] << ": " << entry["text"];
+    ExpectNoErrors();
 }
 
 TEST_F(PlatformsShowcaseScenario, RidesSlidesBouncesClimbsWallJumpsAndSwims) {
