@@ -17,6 +17,7 @@
 #include "engine/Resources.h"
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
+#include "life/PlayerLifeReductor.h"
 #include "player/PlayerStates.h"
 
 long long BenchAllocationCount();  // CoreBench.cpp counts every allocation of the program
@@ -24,11 +25,12 @@ long long BenchAllocationCount();  // CoreBench.cpp counts every allocation of t
 namespace {
 
 constexpr float kFrame = 1.f / 60;
-constexpr int kGroupWalkers = 10;  // each group chases its own target
-constexpr int kGroupFlyers = 5;
-constexpr float kGroupSpacing = 40;  // units between groups, beyond every sight zone
+constexpr int kGroupWalkers = 2;  // each group chases its own target
+constexpr int kGroupFlyers = 1;
+constexpr float kGroupSpacing = 30;  // units between groups, beyond every sight zone
+constexpr int kWalkFrames = 90;      // a target walks this long one way, then back
 
-/// `groups` groups of 10 walking (the chasing boar) and 5 flying enemies from the shipped
+/// `groups` groups of two walking enemies (the chasing boar) and a flying one from the shipped
 /// templates, each around a target that walks to and fro; enemies pass through each other.
 class EnemyLevel {
   public:
@@ -45,7 +47,8 @@ class EnemyLevel {
         ground->setLayer(project.NameToLayer("Ground"));
         ground->AddComponent<engine::BoxCollider2D>()->setSize({width + 40, 1});
         for (int g = 0; g < groups; ++g) AddGroup(static_cast<float>(g) * kGroupSpacing + 20);
-        for (int i = 0; i < 30; ++i) Frame();
+        // Two walks to and fro, so that the contact tables have grown to what the level needs.
+        for (int i = 0; i < 4 * kWalkFrames; ++i) Frame();
     }
     ~EnemyLevel() {
         engine_.reset();
@@ -55,7 +58,7 @@ class EnemyLevel {
 
     void Frame() {
         // The targets walk to and fro, so the chasers turn and the flyers follow.
-        const float vx = (++frames_ / 90) % 2 == 0 ? 3.f : -3.f;
+        const float vx = (++frames_ / kWalkFrames) % 2 == 0 ? 3.f : -3.f;
         for (engine::Body2D* body : targets_) body->setVelocity({vx, 0});
         engine_->Frame(kFrame);
     }
@@ -72,10 +75,15 @@ class EnemyLevel {
         target->AddComponent<engine::BoxCollider2D>()->setSize({0.6f, 1});
         targets_.push_back(body);
         for (int i = 0; i < kGroupWalkers; ++i)
-            engine_->Instantiate({"Enemies/Chaser"}, {x - 9 + static_cast<float>(i) * 2, 0.05f, 0});
+            Quieten(engine_->Instantiate({"Enemies/Chaser"}, {x + (i % 2 ? 6.f : -6.f), 0.05f, 0}));
         for (int i = 0; i < kGroupFlyers; ++i)
-            engine_->Instantiate({"Enemies/Flyer"}, {x - 4 + static_cast<float>(i) * 2, 2.5f, 0});
+            Quieten(engine_->Instantiate({"Enemies/Flyer"}, {x + 3, 2.5f, 0}));
         enemies_ += kGroupWalkers + kGroupFlyers;
+    }
+    // The targets are no players: the enemies' player-hurting areas stay off.
+    static void Quieten(engine::GameObject* enemy) {
+        for (PlayerLifeReductor* r : enemy->GetComponentsInChildren<PlayerLifeReductor>())
+            r->setEnabled(false);
     }
 
     std::string previous_;
@@ -94,10 +102,10 @@ void ReportPerEnemy(benchmark::State& state, int enemies, long long allocations)
     if (perFrame > 0) state.SkipWithError("an enemy frame allocates");
 }
 
-/// The whole frame (physics, contacts and every hook) of 20 groups (/1: 200 walking and 100
-/// flying enemies) or 40 groups (/2).
+/// The whole frame (physics, contacts and every hook) of 100 groups (/1: 200 walking and 100
+/// flying enemies) or 200 groups (/2).
 void BM_EnemyLevelFrame(benchmark::State& state) {
-    EnemyLevel level(20 * static_cast<int>(state.range(0)));
+    EnemyLevel level(100 * static_cast<int>(state.range(0)));
     long long allocations = 0;
     for (auto _ : state) {
         const long long before = BenchAllocationCount();
@@ -117,7 +125,7 @@ std::vector<T*> All(engine::Engine& e) {
 /// pick, the life displays' orientation, sounds, and the animation refresh (every 0.075 s,
 /// so about one frame in four and a half at 60 frames a second).
 void BM_EnemyLogic(benchmark::State& state) {
-    EnemyLevel level(20 * static_cast<int>(state.range(0)));
+    EnemyLevel level(100 * static_cast<int>(state.range(0)));
     engine::Engine& e = level.engine();
     std::vector<engine::Component*> updates, afterFrames;
     for (auto* c : All<AIEnemyMovement>(e)) updates.push_back(c);

@@ -22,8 +22,11 @@ void SpriteRenderer::setSprite(std::string name) {
 void SpriteRenderer::setSpriteId(int id) {
     spriteId_ = id;
     resolved_ = true;
-    resolvedName_.clear();
-    sprite = id >= 0 ? SpriteAssets::Get(id).name : std::string();
+    // Assigned in place, so an animation that switches frames reuses the strings' memory.
+    if (id >= 0)
+        sprite = SpriteAssets::Get(id).name;
+    else
+        sprite.clear();
     resolvedName_ = sprite;
 }
 
