@@ -1,99 +1,58 @@
 // Plays content/scenes/EnemyShowcase headlessly with its input script: the player stomps the
 // patrolling beetle, lures the boar over the crate onto the spikes and drops onto the bat from
 // the high platform, unhurt, and each kill adds its coins.
-#include <gtest/gtest.h>
-
+#include <algorithm>
 #include <functional>
-#include <sstream>
+#include <memory>
 #include <string>
 #include <vector>
 
-#include <nlohmann/json.hpp>
+#include <gtest/gtest.h>
 
-#include "data/KestroCatalogues.h"
-#include "engine/Resources.h"
-#include "game/ProcessState.h"
-#include "saved/KestroSavedData.h"
-#include "tools/sim/Runner.h"
+#include "tests/support/ScenarioRun.h"
 
 namespace {
 
-using nlohmann::json;
-
-const std::string kSource = KESTRO_SOURCE_DIR;
 constexpr int kFrames = 1060;
 constexpr int kPlayerArrivesAtTheLedge = 160;  // before it, the beetle patrols alone
 constexpr int kRemovalFrames = 40;             // a dead enemy is shown for 0.6 s (36 frames)
 
-const std::vector<std::string> kWatches = {
-    "pos:Player",
-    "pos:Walker",
-    "pos:Chaser",
-    "pos:Flyer",
-    "enemy:Walker.EnemyDie",
-    "enemy:Chaser.EnemyDie",
-    "enemy:Flyer.EnemyDie",
-    "enemy:Flyer.EnemyIsMoving",
-    "enemy:Walker.EnemyDirectionIsRight",
-    "saved:float:Health",
-    "saved:float:Accumulated-0",
-};
-
+/// One run of the showcase, shared by every test below.
 class EnemyShowcaseTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        Restart();
-        std::vector<std::string> args = {"--content",
-                                         kSource + "/content",
-                                         "--scene",
-                                         "EnemyShowcase",
-                                         "--frames",
-                                         std::to_string(kFrames),
-                                         "--memory-store",
-                                         "--input",
-                                         kSource + "/tests/enemies/scripts/EnemyShowcase.input.json"};
-        for (const std::string& w : kWatches) args.insert(args.end(), {"--watch", w});
-        std::string error;
-        auto options = sim::ParseCommandLine(args, error);
-        ASSERT_TRUE(options) << error;
-        std::ostringstream out;
-        ASSERT_EQ(sim::Runner(*options).Run(out), 0) << out.str();
-        Restart();
-        std::istringstream lines(out.str());
-        for (std::string line; std::getline(lines, line);) frames_.push_back(json::parse(line));
+        run_ = std::make_unique<testsupport::ScenarioRun>();
+        run_->Parse(
+            testsupport::ScenarioRun::Play(
+                "EnemyShowcase", kFrames, "tests/enemies/scripts/EnemyShowcase.input.json",
+                {"pos:Player", "pos:Walker", "pos:Chaser", "pos:Flyer", "enemy:Walker.EnemyDie",
+                 "enemy:Chaser.EnemyDie", "enemy:Flyer.EnemyDie", "enemy:Flyer.EnemyIsMoving",
+                 "enemy:Walker.EnemyDirectionIsRight", "saved:float:Health", "saved:float:Accumulated-0"}),
+            kFrames);
     }
-    void SetUp() override { ASSERT_EQ(frames_.size(), static_cast<size_t>(kFrames + 1)); }
-    static void Restart() {
-        KestroCatalogues::ResetAll();
-        ResetProcessState();
-        engine::Resources::ClearCaches();
-    }
+    static void TearDownTestSuite() { run_.reset(); }
 
-    static const json& At(int frame, const std::string& probe) {
-        return frames_[static_cast<size_t>(frame)]["probes"][probe];
-    }
+    static const nlohmann::json& At(int frame, const std::string& probe) { return run_->At(frame, probe); }
     static int First(const std::function<bool(int)>& holds, int from = 0) {
         for (int f = from; f <= kFrames; ++f)
             if (holds(f)) return f;
         return -1;
     }
     static bool Is(int frame, const std::string& probe) { return At(frame, probe) == true; }
-    static float X(int frame, const std::string& object) {
-        return At(frame, "pos:" + object)[0].get<float>();
-    }
-    static float Y(int frame, const std::string& object) {
-        return At(frame, "pos:" + object)[1].get<float>();
-    }
+    static float X(int frame, const std::string& object) { return run_->X(frame, "pos:" + object); }
+    static float Y(int frame, const std::string& object) { return run_->Y(frame, "pos:" + object); }
     static float Number(int frame, const std::string& probe) {
-        const json& v = At(frame, probe);
+        const nlohmann::json& v = At(frame, probe);
         return v.is_number() ? v.get<float>() : -1000;
     }
     static int DeathOf(const std::string& enemy) {
         return First([&](int f) { return Is(f, "enemy:" + enemy + ".EnemyDie"); });
     }
 
-    static inline std::vector<json> frames_;
+    static inline std::unique_ptr<testsupport::ScenarioRun> run_;
 };
+
+TEST_F(EnemyShowcaseTest, PlaysWithoutErrors) { run_->ExpectNoErrors(); }
 
 // Alone on its ledge (x 5 to 11) the beetle walks right, turns once at the end and comes back,
 // without stepping back and forth at the edge.

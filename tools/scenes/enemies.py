@@ -73,7 +73,7 @@ HURT_AND_DIE = [(when((HURT, True), (DIE, False)), "enemy_hurt", False), (when((
 def walker_template():
     """A beetle that patrols its ground and turns at walls, other enemies and platform ends."""
     return obj("Walker", [
-        {"type": "Body2D", "gravityScale": 3, "freezeRotation": True},
+        {"type": "Body2D", "mass": 4, "gravityScale": 3, "freezeRotation": True},  # the player cannot shove it
         {"type": "BoxCollider2D", "size": [0.9, 0.66], "offset": [0, 0.33], "friction": 0},
         {"type": "AIEnemyMovement", "currentDirection": 1, "movementSpeed": 1.5, "constantMovement": True,
          "groundChecker": "Feet", "invertVelocityInLimit": True, "detectsGroundInFront": True,
@@ -92,7 +92,7 @@ def walker_template():
 def chaser_template():
     """A boar that waits until it sees the player, then chases, jumping obstacles and gaps."""
     return obj("Chaser", [
-        {"type": "Body2D", "gravityScale": 3, "freezeRotation": True},
+        {"type": "Body2D", "mass": 4, "gravityScale": 3, "freezeRotation": True},  # the player cannot shove it
         {"type": "BoxCollider2D", "size": [1.0, 0.7], "offset": [0, 0.35], "friction": 0},
         {"type": "AIEnemyMovement", "currentDirection": 0, "movementSpeed": 0, "movementSpeedToFollow": 3.5,
          "jumpInLimit": True, "jumpForce": 9, "groundChecker": "Feet", "followTarget": True,
