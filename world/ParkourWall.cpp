@@ -68,19 +68,20 @@ void ParkourWall::AdvanceTimers(float dt) {
 
 void ParkourWall::onUpdate() {
     AdvanceTimers(engine::Time::deltaTime());
-    if (!isInCollider) return;
-    if (canSlideDown) playerRB->setVelocity({playerRB->velocity().x, -velocityToSlideDown});
+    engine::Body2D* body = playerRB.get();
+    if (!isInCollider || !body) return;  // a player without a body has nothing to slide or throw
+    if (canSlideDown) body->setVelocity({body->velocity().x, -velocityToSlideDown});
     if (!canJump) return;
     // Standing on the wall lets the character's own jump work there too.
     if (PlayerJump* jump = playerJump.get()) {
         jump->isGrounded = true;
         jump->isInDoubleJump = false;
     }
-    if (InputControls::GetControlDown(inputControlOfJump.Index)) WallJump();
+    if (InputControls::GetControlDown(inputControlOfJump.Index)) WallJump(*body);
     startTimer = true;
 }
 
-void ParkourWall::WallJump() {
+void ParkourWall::WallJump(engine::Body2D& body) {
     timerToWaitToSlideDown = 0;
     startTimerToWait = true;
     canSlideDown = false;
@@ -89,7 +90,7 @@ void ParkourWall::WallJump() {
         StopRoutine(runBlock_);
         runBlock_ = StartRoutine(EnablePlayerMovement());
     }
-    playerRB->setVelocity({forceToAddInX, forceToAddInY});
+    body.setVelocity({forceToAddInX, forceToAddInY});
     canJump = false;
     // The re-arm clock runs all the while the player touches the wall: started afresh here,
     // the jump stays blocked for the full time.

@@ -44,7 +44,7 @@ class ParkourWall : public engine::Component {
 
   private:
     void AdvanceTimers(float dt);
-    void WallJump();
+    void WallJump(engine::Body2D& body);
     void EndRunBlock();
     engine::RoutineHandle runBlock_;
 };

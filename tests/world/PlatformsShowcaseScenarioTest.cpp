@@ -52,8 +52,13 @@ TEST_F(PlatformsShowcaseScenario, RidesSlidesBouncesClimbsWallJumpsAndSwims) {
     EXPECT_GT(X(240), 15);
 
     // On the conveyor without input the player is pushed along at the belt's speed.
-    for (int f = 265; f < 295; ++f)
+    int pushed = 0;
+    for (int f = 255; f < 320; ++f) {
+        if (X(f) < 18.6f || X(f) > 23.4f) continue;
         EXPECT_FLOAT_EQ(At(f, "vel:Player")[0].get<float>(), 6.f) << "frame " << f;
+        ++pushed;
+    }
+    EXPECT_GT(pushed, 20);
 
     // Let go on the ice, it slides on for metres (it stops at once on the ground before it).
     EXPECT_GT(X(460) - X(371), 2.5f);

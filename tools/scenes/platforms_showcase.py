@@ -40,12 +40,13 @@ def templates():
     return {
         "World/MovingPlatform": obj("MovingPlatform", [box((3, 0.4)), sprite("platform_moving", (3, 0.4)),
                                                        {"type": "MovingPlatform"}], layer="Ground"),
-        # A platform that ferries its passenger along x and comes back: stepping on starts it.
+        # A platform that ferries its passenger along x and comes back: stepping on starts it. In
+        # the showcase it runs on into a slot under the far bank, so no gap opens as it turns back.
         "World/Ferry": obj("Ferry", [box((3, 0.4)), sprite("platform_moving", (3, 0.4)), {"type": "MovingPlatform"}],
                            id="self", layer="Ground", children=[
                                obj("FerryStart", [box((2.6, 0.2), (0, 0.35), trigger=True),
                                                   {"type": "BrickRebounder", "objectToMove": "self",
-                                                   "quantityToMove": 6, "axisToMove": 0, "velocityToMove": 0.8}])]),
+                                                   "quantityToMove": 7.5, "axisToMove": 0, "velocityToMove": 0.8}])]),
         "World/Conveyor": obj("Conveyor", [box((6, 0.4)), sprite("conveyor", (6, 0.4)),
                                            {"type": "PlatformOfVelocity", "sideToMove": 1, "velocityToAdd": 1,
                                             "retentionForTheOtheSide": 2, "velocityToAddIfCrouch": 2}],
