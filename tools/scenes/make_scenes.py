@@ -13,6 +13,7 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import enemies  # noqa: E402
 import levels  # noqa: E402
+import mechanisms_showcase  # noqa: E402
 import menus  # noqa: E402
 import platforms_showcase  # noqa: E402
 
@@ -34,10 +35,11 @@ def main():
     scenes.update(levels.all_levels())
     scenes.update(platforms_showcase.scenes())
     scenes.update(enemies.all_scenes())
+    scenes.update(mechanisms_showcase.scenes())
     for name, scene in scenes.items():
         write("scenes/%s.json" % name, scene)
     write("templates/Menus/RewardedVideoOverlay.json", menus.rewarded_video_overlay())
-    for path, document in platforms_showcase.assets().items():
+    for path, document in list(platforms_showcase.assets().items()) + list(mechanisms_showcase.assets().items()):
         write(path, document)
     for name, template in enemies.templates().items():
         write("templates/%s.json" % name, template)
