@@ -96,6 +96,10 @@ class Engine {
     GameObject* FindObjectByName(std::string_view name, bool includeInactive = false) const;
     std::vector<GameObject*> FindObjectsWithTag(std::string_view tag, bool includeInactive = false) const;
     GameObject* FindWithTag(std::string_view tag, bool includeInactive = false) const;
+    /// True for an object a search returns: in play, not destroyed, active unless asked.
+    static bool InSearch(const GameObject& o, bool includeInactive) {
+        return o.inPlay() && !o.destroyed() && (includeInactive || o.activeInHierarchy());
+    }
     /// Every object in play, in search order (destroyed ones skipped by the caller).
     const std::vector<GameObject*>& objects() const { return objects_; }
 
@@ -149,6 +153,7 @@ class Engine {
     void enableComponent(Component& c);
     void disableComponent(Component& c);
     void runPhysicsSteps();
+    void runFrameSystems(void (FrameSystem::*call)(), const char* what);
     void processDelayedDestroys();
     void freeDestroyed();
     void performSceneSwitch(const std::string& name);
@@ -193,7 +198,7 @@ void Engine::Guarded(Component& c, const char* hook, F&& call) {
 template <typename T>
 T* Engine::FindObjectOfType(bool includeInactive) const {
     for (GameObject* o : objects_) {
-        if (!o->inPlay() || o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (!InSearch(*o, includeInactive)) continue;
         if (T* t = o->GetComponent<T>()) return t;
     }
     return nullptr;
@@ -203,7 +208,7 @@ template <typename T>
 std::vector<T*> Engine::FindObjectsOfType(bool includeInactive) const {
     std::vector<T*> out;
     for (GameObject* o : objects_) {
-        if (!o->inPlay() || o->destroyed() || (!includeInactive && !o->activeInHierarchy())) continue;
+        if (!InSearch(*o, includeInactive)) continue;
         for (T* t : o->GetComponents<T>()) out.push_back(t);
     }
     return out;

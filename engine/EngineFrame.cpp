@@ -1,0 +1,192 @@
+// The frame: start hooks, physics steps, the per-phase hook lists and contact dispatch.
+#include <algorithm>
+
+#include "engine/Engine.h"
+#include "engine/Log.h"
+#include "engine/RoutineScheduler.h"
+#include "engine/input/Input.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/store/KeyValueStore.h"
+
+namespace engine {
+namespace {
+constexpr uint32_t kPhaseHook[] = {kHookPhysicsStep, kHookUpdate, kHookAfterFrame};
+const char* const kPhaseName[] = {"physics step", "frame", "after frame"};
+const char* const kContactHookName[] = {"contact begin", "contact stay", "contact end",
+                                        "trigger enter", "trigger stay", "trigger exit"};
+
+void CallPhaseHook(Component& c, Phase phase) {
+    switch (phase) {
+        case Phase::PhysicsStep:
+            c.onPhysicsStep();
+            break;
+        case Phase::Update:
+            c.onUpdate();
+            break;
+        case Phase::AfterFrame:
+            c.onAfterFrame();
+            break;
+        case Phase::Count:
+            break;
+    }
+}
+
+void CallContactHook(Component& c, Engine::ContactHook hook, const Collision& other) {
+    switch (hook) {
+        case Engine::ContactHook::ContactBegin:
+            c.onContactBegin(other);
+            break;
+        case Engine::ContactHook::ContactStay:
+            c.onContactStay(other);
+            break;
+        case Engine::ContactHook::ContactEnd:
+            c.onContactEnd(other);
+            break;
+        case Engine::ContactHook::TriggerEnter:
+            c.onTriggerEnter(other);
+            break;
+        case Engine::ContactHook::TriggerStay:
+            c.onTriggerStay(other);
+            break;
+        case Engine::ContactHook::TriggerExit:
+            c.onTriggerExit(other);
+            break;
+    }
+}
+}  // namespace
+
+void Engine::Frame(float realDelta) {
+    inFrame_ = true;
+    float dt = std::clamp(realDelta, 0.f, time_.maximumDeltaTime);
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.time += time_.deltaTime;
+    time_.unscaledTime += dt;
+    ++time_.frameCount;
+
+    Input::BeginFrame();
+    runFrameSystems(&FrameSystem::beginFrame, "begin frame");
+    RunPendingStarts();
+    runPhysicsSteps();
+    dispatch(Phase::Update);
+    routines_->Resume();
+    dispatch(Phase::AfterFrame);
+    runFrameSystems(&FrameSystem::endFrame, "end frame");
+
+    processDelayedDestroys();
+    freeDestroyed();
+    if (asyncLoad_ && !asyncLoad_->isDone && !asyncLoad_->failed) finishAsyncLoad();
+    if (!requestedScene_.empty()) {
+        std::string name = std::exchange(requestedScene_, {});
+        performSceneSwitch(name);
+    }
+    ActiveStore().Commit();
+    inFrame_ = false;
+}
+
+void Engine::runPhysicsSteps() {
+    if (time_.timeScale <= 0) return;
+    accumulator_ += time_.deltaTime;
+    const double step = time_.fixedDeltaTime;
+    while (accumulator_ + 1e-9 >= step) {
+        accumulator_ -= step;
+        time_.inPhysicsStep = true;
+        dispatch(Phase::PhysicsStep);
+        physics_->Step(time_.fixedDeltaTime);
+        physics_->DispatchEvents();
+        time_.inPhysicsStep = false;
+    }
+}
+
+// Drawing and event systems run content too: one that fails loses its turn, like a hook.
+void Engine::runFrameSystems(void (FrameSystem::*call)(), const char* what) {
+    for (size_t i = 0; i < systems_.size(); ++i) {
+        try {
+            (systems_[i]->*call)();
+        } catch (const std::exception& e) {
+            Log::Error(std::string("frame system ") + what + ": " + e.what());
+        }
+    }
+}
+
+void Engine::RunPendingStarts() {
+    while (!pendingStarts_.empty()) {
+        std::vector<Component*> batch;
+        batch.swap(pendingStarts_);
+        std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+            if (a->type().order != b->type().order) return a->type().order < b->type().order;
+            return a->sequence_ < b->sequence_;
+        });
+        for (Component* c : batch) {
+            c->pendingStart_ = false;
+            if (c->started_ || !c->liveEnabled_) continue;  // a disabled one starts at its next enabling
+            c->started_ = true;
+            Guarded(*c, "start", [c] { c->onStart(); });
+        }
+    }
+}
+
+void Engine::mergePending(PhaseList& list) {
+    if (list.pending.empty()) return;
+    auto key = [](const Component* c) { return c->type().order; };
+    auto before = [&](const Component* a, const Component* b) {
+        if (key(a) != key(b)) return key(a) < key(b);
+        uint64_t sa = a->gameObject().sequence(), sb = b->gameObject().sequence();
+        if (sa != sb) return sa < sb;
+        return a->sequence_ < b->sequence_;
+    };
+    std::sort(list.pending.begin(), list.pending.end(), before);
+    size_t middle = list.items.size();
+    list.items.insert(list.items.end(), list.pending.begin(), list.pending.end());
+    list.pending.clear();
+    std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<long>(middle), list.items.end(),
+                       before);
+}
+
+void Engine::dispatch(Phase phase) {
+    RunPendingStarts();
+    const int p = static_cast<int>(phase);
+    PhaseList& list = phases_[p];
+    mergePending(list);
+    const size_t n = list.items.size();
+    size_t kept = 0;
+    for (size_t i = 0; i < n; ++i) {
+        Component* c = list.items[i];
+        if (!c->liveEnabled_) {
+            c->inPhaseList_[p] = false;
+            continue;
+        }
+        list.items[kept++] = c;
+        Guarded(*c, kPhaseName[p], [c, phase] { CallPhaseHook(*c, phase); });
+    }
+    // Entries past n were never there: additions wait in `pending`.
+    list.items.erase(list.items.begin() + static_cast<long>(kept), list.items.begin() + static_cast<long>(n));
+}
+
+void Engine::addToPhaseLists(Component& c) {
+    for (int p = 0; p < static_cast<int>(Phase::Count); ++p) {
+        if (!(c.type().hooks & kPhaseHook[p]) || c.inPhaseList_[p]) continue;
+        c.inPhaseList_[p] = true;
+        phases_[p].pending.push_back(&c);
+    }
+}
+
+void Engine::ReportHookError(Component& c, const char* hook, const char* what) {
+    Log::Error("object \"" + c.name() + "\": " + c.typeName() + " " + hook + ": " + what);
+}
+
+void Engine::DispatchContact(GameObject& self, ContactHook hook, const Collision& other) {
+    const bool trigger = hook >= ContactHook::TriggerEnter;
+    const uint32_t bit = trigger ? kHookTriggers : kHookContacts;
+    const auto& comps = self.components();
+    const size_t n = comps.size();
+    for (size_t i = 0; i < n && i < comps.size(); ++i) {
+        Component* c = comps[i].get();
+        if (!(c->type().hooks & bit) || !c->liveEnabled_ || !self.activeInHierarchy()) continue;
+        RunPendingStarts();
+        Guarded(*c, kContactHookName[static_cast<int>(hook)],
+                [c, hook, &other] { CallContactHook(*c, hook, other); });
+    }
+}
+
+}  // namespace engine
