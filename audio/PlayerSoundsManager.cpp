@@ -33,17 +33,15 @@ bool Satisfied(State state, bool wanted) {
 }  // namespace
 
 void ConditionsForSoundsOfPlayer::Describe(engine::Fields<ConditionsForSoundsOfPlayer>& f) {
-    f("playerStates", &ConditionsForSoundsOfPlayer::playerStates)("playWhenIs",
-                                                                  &ConditionsForSoundsOfPlayer::playWhenIs);
+    f(KESTRO_FIELD(ConditionsForSoundsOfPlayer, playerStates))(
+        KESTRO_FIELD(ConditionsForSoundsOfPlayer, playWhenIs));
 }
 
 void PlayerSoundsManager::Describe(engine::Fields<PlayerSoundsManager>& f) {
-    f("audioSource", &PlayerSoundsManager::audioSource)("conditionsOfStates",
-                                                        &PlayerSoundsManager::conditionsOfStates);
-    f("useInputControl", &PlayerSoundsManager::useInputControl)("inputControl",
-                                                                &PlayerSoundsManager::inputControl);
-    f("audioClip", &PlayerSoundsManager::audioClip)("playLikeLoop", &PlayerSoundsManager::playLikeLoop);
-    f("canPlay", &PlayerSoundsManager::canPlay);
+    f(KESTRO_FIELD(PlayerSoundsManager, audioSource))(KESTRO_FIELD(PlayerSoundsManager, conditionsOfStates));
+    f(KESTRO_FIELD(PlayerSoundsManager, useInputControl))(KESTRO_FIELD(PlayerSoundsManager, inputControl));
+    f(KESTRO_FIELD(PlayerSoundsManager, audioClip))(KESTRO_FIELD(PlayerSoundsManager, playLikeLoop));
+    f(KESTRO_FIELD(PlayerSoundsManager, canPlay));
 }
 
 bool PlayerSoundsManager::ListsCoverEveryClip() const {

@@ -6,9 +6,8 @@
 KESTRO_REGISTER(SoundOnPressButton)
 
 void SoundOnPressButton::Describe(engine::Fields<SoundOnPressButton>& f) {
-    f("findAnyAudioSource", &SoundOnPressButton::findAnyAudioSource)("audioSource",
-                                                                     &SoundOnPressButton::audioSource);
-    f("clipToPlay", &SoundOnPressButton::clipToPlay)("wasAsigned", &SoundOnPressButton::wasAsigned);
+    f(KESTRO_FIELD(SoundOnPressButton, findAnyAudioSource))(KESTRO_FIELD(SoundOnPressButton, audioSource));
+    f(KESTRO_FIELD(SoundOnPressButton, clipToPlay))(KESTRO_FIELD(SoundOnPressButton, wasAsigned));
 }
 
 void SoundOnPressButton::onPointerClick(const engine::PointerEventData&) {

@@ -56,8 +56,8 @@ class BenchBusy : public Component {
     Vec3 offset{};
     Ref<GameObject> target;
     static void Describe(Fields<BenchBusy>& f) {
-        f("speed", &BenchBusy::speed)("count", &BenchBusy::count)("label", &BenchBusy::label);
-        f("offset", &BenchBusy::offset)("target", &BenchBusy::target);
+        f(KESTRO_FIELD(BenchBusy, speed))(KESTRO_FIELD(BenchBusy, count))(KESTRO_FIELD(BenchBusy, label));
+        f(KESTRO_FIELD(BenchBusy, offset))(KESTRO_FIELD(BenchBusy, target));
     }
     void onStart() override { StartRoutine(Refresh()); }
     void onPhysicsStep() override { ++count; }

@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "data/CatalogueInstance.h"
 
 #include "engine/Template.h"
 
@@ -26,9 +26,5 @@ class ClothingFactory {
     /// first item of every category.
     static const ClothingFactory& instance();
     static ClothingFactory Load();
-    static void ResetForTests();
-
-  private:
-    static void SeedFirstItemOfEachCategory(const ClothingFactory& catalogue);
-    static std::unique_ptr<ClothingFactory> reference;
+    static void ResetForTests() { CatalogueInstance<ClothingFactory>::Reset(); }
 };

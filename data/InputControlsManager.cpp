@@ -2,8 +2,6 @@
 
 #include "data/CatalogueReader.h"
 
-std::unique_ptr<InputControlsManager> InputControlsManager::reference;
-
 namespace {
 
 void ReadFields(CatalogueReader::Object& fields, InputControlsManager& catalogue) {
@@ -65,15 +63,10 @@ InputControlsManager InputControlsManager::Load() {
 }
 
 const InputControlsManager& InputControlsManager::instance() {
-    if (!reference) {
-        // The key-name tables are filled before the catalogue is first used.
-        CustomKeyCodesPC();
-        CustomKeyCodesJoystick();
-        CustomKeyCodesJoystickAxis();
-        CursorEvents();
-        reference = std::make_unique<InputControlsManager>(Load());
-    }
-    return *reference;
+    // The key-name tables are filled before the catalogue is first used.
+    CustomKeyCodesPC();
+    CustomKeyCodesJoystick();
+    CustomKeyCodesJoystickAxis();
+    CursorEvents();
+    return CatalogueInstance<InputControlsManager>::Get();
 }
-
-void InputControlsManager::ResetForTests() { reference.reset(); }

@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "data/CatalogueInstance.h"
 
 /// The named controls and their bindings. A control is addressed by its position in
 /// inputNames; every per-control list runs parallel to it.
@@ -35,7 +35,7 @@ class InputControlsManager {
 
     static const InputControlsManager& instance();
     static InputControlsManager Load();
-    static void ResetForTests();
+    static void ResetForTests() { CatalogueInstance<InputControlsManager>::Reset(); }
 
     /// Platform key names (140), controller buttons (100: button b of group n at 20·n + b),
     /// controller axes (28) and cursor events (6), in their fixed order.
@@ -43,7 +43,4 @@ class InputControlsManager {
     static const std::vector<std::string>& CustomKeyCodesJoystick();
     static const std::vector<std::string>& CustomKeyCodesJoystickAxis();
     static const std::vector<std::string>& CursorEvents();
-
-  private:
-    static std::unique_ptr<InputControlsManager> reference;
 };

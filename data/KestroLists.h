@@ -9,43 +9,47 @@ namespace KestroLists {
 /// then every real level in world order and level order.
 struct ListOfLevels {
     int Index = 0;
-    static void Describe(engine::Fields<ListOfLevels>& f) { f("Index", &ListOfLevels::Index); }
+    static void Describe(engine::Fields<ListOfLevels>& f) { f(KESTRO_FIELD(ListOfLevels, Index)); }
 };
 /// A world number; 0 is the "Select a world" prompt.
 struct ListOfWorlds {
     int Index = 0;
-    static void Describe(engine::Fields<ListOfWorlds>& f) { f("Index", &ListOfWorlds::Index); }
+    static void Describe(engine::Fields<ListOfWorlds>& f) { f(KESTRO_FIELD(ListOfWorlds, Index)); }
 };
 /// A position in PlayersManager::playerNames.
 struct ListOfPlayers {
     int Index = 0;
-    static void Describe(engine::Fields<ListOfPlayers>& f) { f("Index", &ListOfPlayers::Index); }
+    static void Describe(engine::Fields<ListOfPlayers>& f) { f(KESTRO_FIELD(ListOfPlayers, Index)); }
 };
 /// A position in ScoreTypesManager::ScoresData.
 struct ListOfScores {
     int Index = 0;
-    static void Describe(engine::Fields<ListOfScores>& f) { f("Index", &ListOfScores::Index); }
+    static void Describe(engine::Fields<ListOfScores>& f) { f(KESTRO_FIELD(ListOfScores, Index)); }
 };
 /// A weapon index (WeaponFactory::weaponsData and weaponNames).
 struct ListOfWeapons {
     int Index = 0;
-    static void Describe(engine::Fields<ListOfWeapons>& f) { f("Index", &ListOfWeapons::Index); }
+    static void Describe(engine::Fields<ListOfWeapons>& f) { f(KESTRO_FIELD(ListOfWeapons, Index)); }
 };
 /// A control index (InputControlsManager::inputNames).
 struct ListOfInputControls {
     int Index = 0;
-    static void Describe(engine::Fields<ListOfInputControls>& f) { f("Index", &ListOfInputControls::Index); }
+    static void Describe(engine::Fields<ListOfInputControls>& f) {
+        f(KESTRO_FIELD(ListOfInputControls, Index));
+    }
 };
 /// A position in ClothingFactory::items.
 struct ListOfClothingItems {
     int Index = 0;
-    static void Describe(engine::Fields<ListOfClothingItems>& f) { f("Index", &ListOfClothingItems::Index); }
+    static void Describe(engine::Fields<ListOfClothingItems>& f) {
+        f(KESTRO_FIELD(ListOfClothingItems, Index));
+    }
 };
 /// A position in ClothingFactory::itemCategories.
 struct ListOfClothingCategories {
     int Index = 0;
     static void Describe(engine::Fields<ListOfClothingCategories>& f) {
-        f("Index", &ListOfClothingCategories::Index);
+        f(KESTRO_FIELD(ListOfClothingCategories, Index));
     }
 };
 

@@ -1,14 +1,8 @@
 #include "data/LevelsManager.h"
 
 #include "data/CatalogueReader.h"
-#include "saved/Levels.h"
-#include "saved/ProgressStore.h"
-
-std::unique_ptr<LevelsManager> LevelsManager::reference;
 
 namespace {
-
-constexpr const char* kSeededKey = "levelsInitializedLikeCleared";
 
 void ReadLevel(CatalogueReader::Object& fields, LevelsManager::Level& level) {
     fields.Read("startUnlocked", level.startUnlocked);
@@ -45,27 +39,4 @@ LevelsManager LevelsManager::Load() {
     return catalogue;
 }
 
-const LevelsManager& LevelsManager::instance() {
-    if (!reference) {
-        reference = std::make_unique<LevelsManager>(Load());
-        SeedStartUnlockedLevels(*reference);
-    }
-    return *reference;
-}
-
-void LevelsManager::SeedStartUnlockedLevels(const LevelsManager& catalogue) {
-    if (ProgressStore::GetInt(kSeededKey, 0) != 0) return;
-    // Placeholders are included on purpose: the walk covers every position of every list.
-    for (size_t w = 0; w < catalogue.world.size(); ++w) {
-        const auto& levels = catalogue.world[w].level;
-        for (size_t l = 0; l < levels.size(); ++l) {
-            if (!levels[l].startUnlocked) continue;
-            KestroSavedData::Levels::SetLevelCleared(KestroSavedData::Levels::ConvertToLevelIdentification(
-                                                         static_cast<int>(w), static_cast<int>(l)),
-                                                     true);
-        }
-    }
-    ProgressStore::SetInt(kSeededKey, 1);
-}
-
-void LevelsManager::ResetForTests() { reference.reset(); }
+const LevelsManager& LevelsManager::instance() { return CatalogueInstance<LevelsManager>::Get(); }

@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "data/CatalogueInstance.h"
 
 /// The worlds and their levels, in play order. Position 0 of the world list and position 0
 /// of every level list are placeholders; real worlds and levels are numbered from 1.
@@ -30,9 +30,5 @@ class LevelsManager {
     /// Reads the catalogue file without touching saved progress.
     static LevelsManager Load();
     /// Forgets the loaded catalogue; the next instance() loads it again.
-    static void ResetForTests();
-
-  private:
-    static void SeedStartUnlockedLevels(const LevelsManager& catalogue);
-    static std::unique_ptr<LevelsManager> reference;
+    static void ResetForTests() { CatalogueInstance<LevelsManager>::Reset(); }
 };

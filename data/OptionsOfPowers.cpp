@@ -2,8 +2,6 @@
 
 #include "data/CatalogueReader.h"
 
-std::unique_ptr<OptionsOfPowers> OptionsOfPowers::reference;
-
 namespace {
 // Both records share the seven field names, one per power.
 template <typename Record>
@@ -32,9 +30,4 @@ OptionsOfPowers OptionsOfPowers::Load() {
     return catalogue;
 }
 
-const OptionsOfPowers& OptionsOfPowers::instance() {
-    if (!reference) reference = std::make_unique<OptionsOfPowers>(Load());
-    return *reference;
-}
-
-void OptionsOfPowers::ResetForTests() { reference.reset(); }
+const OptionsOfPowers& OptionsOfPowers::instance() { return CatalogueInstance<OptionsOfPowers>::Get(); }

@@ -1,6 +1,6 @@
 #pragma once
-#include <memory>
 #include <string_view>
+#include "data/CatalogueInstance.h"
 
 /// Per power, its duration in seconds when no upgrade is saved.
 struct DefaultTimeForPower {
@@ -34,8 +34,5 @@ class OptionsOfPowers {
 
     static const OptionsOfPowers& instance();
     static OptionsOfPowers Load();
-    static void ResetForTests();
-
-  private:
-    static std::unique_ptr<OptionsOfPowers> reference;
+    static void ResetForTests() { CatalogueInstance<OptionsOfPowers>::Reset(); }
 };

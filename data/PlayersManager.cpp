@@ -2,8 +2,6 @@
 
 #include "data/CatalogueReader.h"
 
-std::unique_ptr<PlayersManager> PlayersManager::reference;
-
 PlayersManager PlayersManager::Load() {
     PlayersManager catalogue;
     CatalogueReader reader(kResourcePath);
@@ -17,9 +15,4 @@ PlayersManager PlayersManager::Load() {
     return catalogue;
 }
 
-const PlayersManager& PlayersManager::instance() {
-    if (!reference) reference = std::make_unique<PlayersManager>(Load());
-    return *reference;
-}
-
-void PlayersManager::ResetForTests() { reference.reset(); }
+const PlayersManager& PlayersManager::instance() { return CatalogueInstance<PlayersManager>::Get(); }

@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "data/CatalogueInstance.h"
 
 /// The playable characters; a character's position in playerNames is its identity.
 class PlayersManager {
@@ -15,8 +15,5 @@ class PlayersManager {
 
     static const PlayersManager& instance();
     static PlayersManager Load();
-    static void ResetForTests();
-
-  private:
-    static std::unique_ptr<PlayersManager> reference;
+    static void ResetForTests() { CatalogueInstance<PlayersManager>::Reset(); }
 };

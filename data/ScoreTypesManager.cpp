@@ -2,8 +2,6 @@
 
 #include "data/CatalogueReader.h"
 
-std::unique_ptr<ScoreTypesManager> ScoreTypesManager::reference;
-
 namespace {
 void ReadScoreType(CatalogueReader::Object& fields, ScoresData& score) {
     fields.Read("scoreName", score.scoreName);
@@ -24,9 +22,4 @@ ScoreTypesManager ScoreTypesManager::Load() {
     return catalogue;
 }
 
-const ScoreTypesManager& ScoreTypesManager::instance() {
-    if (!reference) reference = std::make_unique<ScoreTypesManager>(Load());
-    return *reference;
-}
-
-void ScoreTypesManager::ResetForTests() { reference.reset(); }
+const ScoreTypesManager& ScoreTypesManager::instance() { return CatalogueInstance<ScoreTypesManager>::Get(); }

@@ -1,8 +1,8 @@
 #pragma once
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "data/CatalogueInstance.h"
 
 /// One score type (a currency).
 struct ScoresData {
@@ -28,8 +28,5 @@ class ScoreTypesManager {
 
     static const ScoreTypesManager& instance();
     static ScoreTypesManager Load();
-    static void ResetForTests();
-
-  private:
-    static std::unique_ptr<ScoreTypesManager> reference;
+    static void ResetForTests() { CatalogueInstance<ScoreTypesManager>::Reset(); }
 };

@@ -1,14 +1,8 @@
 #include "data/WeaponFactory.h"
 
 #include "data/CatalogueReader.h"
-#include "saved/ProgressStore.h"
-#include "saved/WeaponInventory.h"
-
-std::unique_ptr<WeaponFactory> WeaponFactory::reference;
 
 namespace {
-
-constexpr const char* kSeededKey = "WasInitializedDefaultWeapons";
 
 void ReadBullet(CatalogueReader::Object& fields, BulletData& bullet) {
     fields.Read("bulletGameObject", bullet.bulletGameObject);
@@ -78,21 +72,4 @@ WeaponFactory WeaponFactory::Load() {
     return catalogue;
 }
 
-const WeaponFactory& WeaponFactory::instance() {
-    if (!reference) {
-        reference = std::make_unique<WeaponFactory>(Load());
-        SeedStartingWeapons(*reference);
-    }
-    return *reference;
-}
-
-void WeaponFactory::SeedStartingWeapons(const WeaponFactory& catalogue) {
-    if (ProgressStore::GetInt(kSeededKey, 0) != 0) return;
-    for (size_t i = 0; i < catalogue.weaponsData.size(); ++i) {
-        if (catalogue.weaponsData[i].startInWeaponInventory)
-            KestroSavedData::WeaponInventory::Weapons::SetWeaponToInventory(static_cast<int>(i));
-    }
-    ProgressStore::SetInt(kSeededKey, 1);
-}
-
-void WeaponFactory::ResetForTests() { reference.reset(); }
+const WeaponFactory& WeaponFactory::instance() { return CatalogueInstance<WeaponFactory>::Get(); }

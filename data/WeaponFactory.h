@@ -1,9 +1,9 @@
 #pragma once
 #include <array>
-#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
+#include "data/CatalogueInstance.h"
 
 #include "engine/Template.h"
 
@@ -83,11 +83,7 @@ class WeaponFactory {
     /// startInWeaponInventory weapons into the inventory.
     static const WeaponFactory& instance();
     static WeaponFactory Load();
-    static void ResetForTests();
-
-  private:
-    static void SeedStartingWeapons(const WeaponFactory& catalogue);
-    static std::unique_ptr<WeaponFactory> reference;
+    static void ResetForTests() { CatalogueInstance<WeaponFactory>::Reset(); }
 };
 
 using WeaponData = WeaponFactory::WeaponData;

@@ -1,5 +1,7 @@
 #include "engine/ComponentRegistry.h"
 
+#include <algorithm>
+
 #include "engine/Log.h"
 
 namespace engine {
@@ -30,6 +32,21 @@ const ComponentType& ComponentRegistry::Add(ComponentType type) {
 void ComponentRegistry::SetOrder(std::string_view name, int order) {
     pendingOrders_[std::string(name)] = order;
     if (auto it = types_.find(std::string(name)); it != types_.end()) it->second->order = order;
+}
+
+std::vector<std::string> ComponentRegistry::UnknownOrderedNames() const {
+    std::vector<std::string> unknown;
+    for (const auto& [name, order] : pendingOrders_)
+        if (!types_.count(name)) unknown.push_back(name);
+    std::sort(unknown.begin(), unknown.end());
+    return unknown;
+}
+
+void ComponentRegistry::ReportUnknownOrderedNames() {
+    if (unknownOrdersReported_) return;
+    unknownOrdersReported_ = true;
+    for (const std::string& name : UnknownOrderedNames())
+        Log::Error("execution order: \"" + name + "\" is not a component type");
 }
 
 }  // namespace engine

@@ -42,11 +42,16 @@ class ComponentRegistry {
     const ComponentType& Add(ComponentType type);
     /// Run order inside every phase: lower first, then scene order. Kept in one table.
     void SetOrder(std::string_view name, int order);
+    /// Names given an order that no registered type has (a misspelt entry of the table).
+    std::vector<std::string> UnknownOrderedNames() const;
+    /// Logs an error for each of them, once per process (the engine calls it when it starts).
+    void ReportUnknownOrderedNames();
 
   private:
     std::unordered_map<std::string, std::unique_ptr<ComponentType>> types_;
     std::vector<const ComponentType*> ordered_;
     std::unordered_map<std::string, int> pendingOrders_;
+    bool unknownOrdersReported_ = false;
 };
 
 // A hook counts as overridden when the type (or a base between it and Component) declares it.

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstddef>
 #include <stdexcept>
 #include <string>
 
@@ -18,12 +19,14 @@ inline void Require(bool condition, const char* what) {
     if (!condition) Violation(what);
 }
 
+/// "<what> <index> is outside a list of <size>", thrown; kept out of line, off the fast path.
+[[noreturn]] void OutsideList(const char* what, long long index, size_t size);
+
 /// Checked list access: a position outside the list is a contract violation.
 template <typename List>
 auto& At(List& list, long long index, const char* what = "list position") {
     if (index < 0 || static_cast<unsigned long long>(index) >= list.size())
-        Violation(std::string(what) + " " + std::to_string(index) + " is outside a list of " +
-                  std::to_string(list.size()));
+        OutsideList(what, index, list.size());
     return list[static_cast<size_t>(index)];
 }
 

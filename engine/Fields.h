@@ -40,7 +40,7 @@ struct FieldInfo {
 };
 
 /// The field list of a component type or of a nested record, declared once:
-///   static void Describe(engine::Fields<PlayerJump>& f) { f("jumpForce", &PlayerJump::jumpForce); }
+///   static void Describe(engine::Fields<PlayerJump>& f) { f(KESTRO_FIELD(PlayerJump, jumpForce)); }
 template <typename Owner>
 class Fields {
   public:

@@ -88,6 +88,10 @@ inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
     t = Clamp01(t);
     return a + (b - a) * t;
 }
+inline Color Lerp(Color a, Color b, float t) {
+    t = Clamp01(t);
+    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
+}
 /// Steps `current` toward `target` by at most `maxDelta`.
 inline float MoveTowards(float current, float target, float maxDelta) {
     if (std::fabs(target - current) <= maxDelta) return target;

@@ -7,6 +7,7 @@
 #include <map>
 #include <sstream>
 
+#include "engine/ContentCaches.h"
 #include "engine/Log.h"
 
 namespace engine {
@@ -31,7 +32,7 @@ std::map<std::string, nlohmann::json, std::less<>>& Cache() {
 const std::string& Content::Root() { return RootStorage(); }
 void Content::SetRoot(std::string root) {
     RootStorage() = std::move(root);
-    Resources::ClearCaches();
+    ResetContentCaches();
 }
 
 bool Content::IsSafeRelativeName(std::string_view name) {

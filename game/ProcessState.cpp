@@ -1,19 +1,36 @@
 #include "game/ProcessState.h"
 
+#include "data/KestroCatalogues.h"
+#include "engine/ContentCaches.h"
+#include "engine/input/Input.h"
+#include "engine/platform/Platform.h"
+#include "levelflow/LoadingScreenButton.h"
+#include "menus/AdsMediation.h"
+#include "menus/PauseButton.h"
+#include "player/InputControls.h"
 #include "player/Player.h"
 #include "player/PlayerStates.h"
-#include "powers/PlayerPowers.h"
 #include "saved/KestroSavedData.h"
+#include "shared/SharedFlags.h"
 #include "world/DismountOfPlayer.h"
 #include "world/SlipperyPlatformForEnemies.h"
 #include "world/SlipperyPlatformForPlayer.h"
 
 void ResetProcessState() {
+    engine::ResetContentCaches();
+    engine::Input::Reset();
+    engine::Platform::ClearQuitRequest();
+    engine::Platform::ClearOpenedURLs();
+    KestroCatalogues::ResetAll();
     KestroSavedData::ResetProcessValuesForTests();
     Player::ResetForTests();
     DismountOfPlayer::ResetForTests();
     PlayerStates::ResetForTests();
-    PlayerPowers::ScoreDuplicatorActivated = false;
+    InputControls::ResetForTests();
+    SharedFlags::Reset();
+    LoadingScreenButton::ResetForTests();
+    AdsMediation::ResetForTests();
+    PauseButton::isPaused = false;
     SlipperyPlatformForPlayer::timerForWaitToRecoverVelocities = 0;
     SlipperyPlatformForEnemies::timerForWaitToRecoverVelocities = 0;
 }

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ComponentRegistry.h"
-#include "levelflow/ButtonClicks.h"
+#include "shared/ButtonClicks.h"
 
 /// Forgets the save point stored for the current level scene.
 class ButtonDeleteSavePoints : public engine::Component {

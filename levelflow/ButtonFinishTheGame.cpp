@@ -8,8 +8,7 @@
 KESTRO_REGISTER(ButtonFinishTheGame)
 
 void ButtonFinishTheGame::Describe(engine::Fields<ButtonFinishTheGame>& f) {
-    f("win", &ButtonFinishTheGame::win)("disableWindowOfContinue",
-                                        &ButtonFinishTheGame::disableWindowOfContinue);
+    f(KESTRO_FIELD(ButtonFinishTheGame, win))(KESTRO_FIELD(ButtonFinishTheGame, disableWindowOfContinue));
 }
 
 void ButtonFinishTheGame::onEnable() {

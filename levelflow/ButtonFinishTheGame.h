@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ComponentRegistry.h"
-#include "levelflow/ButtonClicks.h"
+#include "shared/ButtonClicks.h"
 
 /// An on-screen button that wins the level, or gives it up (the level-finished window is
 /// then shown at once).

@@ -7,7 +7,7 @@
 KESTRO_REGISTER(ButtonToReappearPlayerInSavePoint)
 
 void ButtonToReappearPlayerInSavePoint::Describe(engine::Fields<ButtonToReappearPlayerInSavePoint>& f) {
-    f("finishLevelController", &ButtonToReappearPlayerInSavePoint::finishLevelController);
+    f(KESTRO_FIELD(ButtonToReappearPlayerInSavePoint, finishLevelController));
 }
 
 void ButtonToReappearPlayerInSavePoint::onCreate() {

@@ -1,6 +1,6 @@
 #pragma once
 #include "engine/ComponentRegistry.h"
-#include "levelflow/ButtonClicks.h"
+#include "shared/ButtonClicks.h"
 
 class GameOverManager;
 

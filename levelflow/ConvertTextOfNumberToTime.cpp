@@ -30,9 +30,8 @@ bool ParseDecimal(const std::string& text, float& out) {
 }  // namespace
 
 void ConvertTextOfNumberToTime::Describe(engine::Fields<ConvertTextOfNumberToTime>& f) {
-    f("timeFormat", &ConvertTextOfNumberToTime::timeFormat)("timeCounterText",
-                                                            &ConvertTextOfNumberToTime::timeCounterText)(
-        "timeOfCounter", &ConvertTextOfNumberToTime::timeOfCounter);
+    f(KESTRO_FIELD(ConvertTextOfNumberToTime, timeFormat))(KESTRO_FIELD(
+        ConvertTextOfNumberToTime, timeCounterText))(KESTRO_FIELD(ConvertTextOfNumberToTime, timeOfCounter));
 }
 
 void ConvertTextOfNumberToTime::onStart() {

@@ -25,12 +25,10 @@ using State = KestroEnumerations::PlayerStatesEnum;
 
 void GameOverManager::Describe(engine::Fields<GameOverManager>& f) {
     using G = GameOverManager;
-    f("uIOfLevelFinished", &G::uIOfLevelFinished)("delayToShowLevelFinished", &G::delayToShowLevelFinished)(
-        "enableSavePoints", &G::enableSavePoints)("uIConfirmContinue", &G::uIConfirmContinue)(
-        "delayToShowContinueWindow", &G::delayToShowContinueWindow);
-    f("componentsOfPlayerToDisable", &G::componentsOfPlayerToDisable)("disableRigidbody2DOfPlayer",
-                                                                      &G::disableRigidbody2DOfPlayer)(
-        "removePlayerVelocity", &G::removePlayerVelocity)("finishLevel", &G::finishLevel);
+    f(KESTRO_FIELD(G, uIOfLevelFinished))(KESTRO_FIELD(G, delayToShowLevelFinished))(KESTRO_FIELD(
+        G, enableSavePoints))(KESTRO_FIELD(G, uIConfirmContinue))(KESTRO_FIELD(G, delayToShowContinueWindow));
+    f(KESTRO_FIELD(G, componentsOfPlayerToDisable))(KESTRO_FIELD(G, disableRigidbody2DOfPlayer))(
+        KESTRO_FIELD(G, removePlayerVelocity))(KESTRO_FIELD(G, finishLevel));
 }
 
 void GameOverManager::onCreate() {

@@ -6,13 +6,14 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Math.h"
+#include "shared/LevelEndController.h"
 
 class SavePoint;
 
 /// The level-end controller of a level scene ("FinishLevelController"): every win and loss
 /// goes through FinishTheGame, every continue from the save point through ContinueAgainGame.
 /// At creation it empties the level's scores and numbers the scene's save points.
-class GameOverManager : public engine::Component {
+class GameOverManager : public LevelEndController {
     KESTRO_COMPONENT(GameOverManager)
   public:
     engine::Ref<engine::GameObject> uIOfLevelFinished;
@@ -31,10 +32,8 @@ class GameOverManager : public engine::Component {
 
     static void Describe(engine::Fields<GameOverManager>& f);
 
-    /// `winOrLose` is "win" or "lose"; any other text only freezes the player.
-    void FinishTheGame(std::string_view winOrLose, bool showWindowOfContinue);
-    /// Continues a level lost with the continue window from the stored save point.
-    void ContinueAgainGame();
+    void FinishTheGame(std::string_view winOrLose, bool showWindowOfContinue) override;
+    void ContinueAgainGame() override;
     /// The repositioning and restoring of a continue, for the continue button.
     void reapearPlayerInSavePoint();
     void RepearPlyerFunctionData();

@@ -20,14 +20,13 @@ using KestroSavedData::Player::PlayerStats;
 
 void GameTimeDown::Describe(engine::Fields<GameTimeDown>& f) {
     using G = GameTimeDown;
-    f("eventToStartTimer", &G::eventToStartTimer)("timeFormat", &G::timeFormat)(
-        "timeOfCounter", &G::timeOfCounter)("timeCounterText", &G::timeCounterText)(
-        "reduceAllHealth", &G::reduceAllHealth)("healthPointsToReduce", &G::healthPointsToReduce)(
-        "restartTime", &G::restartTime)("continueWithLastSavedTime", &G::continueWithLastSavedTime);
-    f("ScoreType", &G::ScoreType)("saveWhenDie", &G::saveWhenDie)("saveWhenWin", &G::saveWhenWin)(
-        "saveTheBiggestTime", &G::saveTheBiggestTime)("saveTheShortestTime", &G::saveTheShortestTime);
-    f("finishTime", &G::finishTime)("originalTime", &G::originalTime)("bestScoreSaved", &G::bestScoreSaved)(
-        "eventToStartIsActivated", &G::eventToStartIsActivated);
+    f(KESTRO_FIELD(G, eventToStartTimer))(KESTRO_FIELD(G, timeFormat))(KESTRO_FIELD(G, timeOfCounter))(
+        KESTRO_FIELD(G, timeCounterText))(KESTRO_FIELD(G, reduceAllHealth))(KESTRO_FIELD(
+        G, healthPointsToReduce))(KESTRO_FIELD(G, restartTime))(KESTRO_FIELD(G, continueWithLastSavedTime));
+    f(KESTRO_FIELD(G, ScoreType))(KESTRO_FIELD(G, saveWhenDie))(KESTRO_FIELD(G, saveWhenWin))(
+        KESTRO_FIELD(G, saveTheBiggestTime))(KESTRO_FIELD(G, saveTheShortestTime));
+    f(KESTRO_FIELD(G, finishTime))(KESTRO_FIELD(G, originalTime))(KESTRO_FIELD(G, bestScoreSaved))(
+        KESTRO_FIELD(G, eventToStartIsActivated));
 }
 
 void GameTimeDown::onCreate() { originalTime = timeOfCounter; }

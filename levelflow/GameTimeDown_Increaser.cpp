@@ -8,9 +8,8 @@ KESTRO_REGISTER(GameTimeDown_Increaser)
 
 void GameTimeDown_Increaser::Describe(engine::Fields<GameTimeDown_Increaser>& f) {
     using G = GameTimeDown_Increaser;
-    f("actionToActive", &G::actionToActive)("timeToIncrease", &G::timeToIncrease)(
-        "destroyItWhenItIsObtained", &G::destroyItWhenItIsObtained)("delayToDestroy", &G::delayToDestroy)(
-        "gameTime", &G::gameTime);
+    f(KESTRO_FIELD(G, actionToActive))(KESTRO_FIELD(G, timeToIncrease))(KESTRO_FIELD(
+        G, destroyItWhenItIsObtained))(KESTRO_FIELD(G, delayToDestroy))(KESTRO_FIELD(G, gameTime));
 }
 
 void GameTimeDown_Increaser::onCreate() {

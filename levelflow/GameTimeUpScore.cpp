@@ -12,14 +12,12 @@ KESTRO_REGISTER(GameTimeUpScore)
 
 void GameTimeUpScore::Describe(engine::Fields<GameTimeUpScore>& f) {
     using G = GameTimeUpScore;
-    f("eventToStartTimer", &G::eventToStartTimer)("timeFormat", &G::timeFormat)(
-        "timeOfCounter", &G::timeOfCounter)("timeCounterText", &G::timeCounterText)(
-        "restartTime", &G::restartTime)("continueWithLastSavedTime", &G::continueWithLastSavedTime)(
-        "whenStop", &G::whenStop);
-    f("ScoreType", &G::ScoreType)("saveWhenDie", &G::saveWhenDie)("saveWhenWin", &G::saveWhenWin)(
-        "saveTheBiggestTime", &G::saveTheBiggestTime)("saveTheShortestTime", &G::saveTheShortestTime);
-    f("finishTime", &G::finishTime)("bestScoreSaved", &G::bestScoreSaved)("eventToStartIsActivated",
-                                                                          &G::eventToStartIsActivated);
+    f(KESTRO_FIELD(G, eventToStartTimer))(KESTRO_FIELD(G, timeFormat))(KESTRO_FIELD(G, timeOfCounter))(
+        KESTRO_FIELD(G, timeCounterText))(KESTRO_FIELD(G, restartTime))(
+        KESTRO_FIELD(G, continueWithLastSavedTime))(KESTRO_FIELD(G, whenStop));
+    f(KESTRO_FIELD(G, ScoreType))(KESTRO_FIELD(G, saveWhenDie))(KESTRO_FIELD(G, saveWhenWin))(
+        KESTRO_FIELD(G, saveTheBiggestTime))(KESTRO_FIELD(G, saveTheShortestTime));
+    f(KESTRO_FIELD(G, finishTime))(KESTRO_FIELD(G, bestScoreSaved))(KESTRO_FIELD(G, eventToStartIsActivated));
 }
 
 void GameTimeUpScore::onStart() {

@@ -32,10 +32,8 @@ void ShowLooks(Box& box, bool cleared, bool playable) {
 }  // namespace
 
 void LevelBox::Describe(engine::Fields<LevelBox>& f) {
-    f("level", &LevelBox::level)("objectToActivateIfLevelUnlocked",
-                                 &LevelBox::objectToActivateIfLevelUnlocked)(
-        "objectToActivateIfLevelLocked", &LevelBox::objectToActivateIfLevelLocked)(
-        "objectToAcivateIfLevelCleared", &LevelBox::objectToAcivateIfLevelCleared);
+    f(KESTRO_FIELD(LevelBox, level))(KESTRO_FIELD(LevelBox, objectToActivateIfLevelUnlocked))(KESTRO_FIELD(
+        LevelBox, objectToActivateIfLevelLocked))(KESTRO_FIELD(LevelBox, objectToAcivateIfLevelCleared));
 }
 
 std::string LevelBox::LevelIdentification() const {
@@ -49,11 +47,10 @@ void LevelBox::onStart() {
 }
 
 void BonusLevelBox::Describe(engine::Fields<BonusLevelBox>& f) {
-    f("bonusLevel", &BonusLevelBox::bonusLevel)("requiredLevelToUnlockIt",
-                                                &BonusLevelBox::requiredLevelToUnlockIt)(
-        "objectToActivateIfLevelUnlocked", &BonusLevelBox::objectToActivateIfLevelUnlocked)(
-        "objectToActivateIfLevelLocked", &BonusLevelBox::objectToActivateIfLevelLocked)(
-        "objectToAcivateIfLevelCleared", &BonusLevelBox::objectToAcivateIfLevelCleared);
+    f(KESTRO_FIELD(BonusLevelBox, bonusLevel))(KESTRO_FIELD(BonusLevelBox, requiredLevelToUnlockIt))(
+        KESTRO_FIELD(BonusLevelBox, objectToActivateIfLevelUnlocked))(
+        KESTRO_FIELD(BonusLevelBox, objectToActivateIfLevelLocked))(
+        KESTRO_FIELD(BonusLevelBox, objectToAcivateIfLevelCleared));
 }
 
 void BonusLevelBox::onStart() {

@@ -3,7 +3,7 @@
 #include "saved/Levels.h"
 
 void LoadLevelButton::Describe(engine::Fields<LoadLevelButton>& f) {
-    f("levelToLoad", &LoadLevelButton::levelToLoad);
+    f(KESTRO_FIELD(LoadLevelButton, levelToLoad));
     DescribeLoadingScreen(f);
 }
 

@@ -6,8 +6,7 @@
 using KestroSavedData::Levels;
 
 void LoadNextLevelButton::Describe(engine::Fields<LoadNextLevelButton>& f) {
-    f("disableButton", &LoadNextLevelButton::disableButton)("disableGameObject",
-                                                            &LoadNextLevelButton::disableGameObject);
+    f(KESTRO_FIELD(LoadNextLevelButton, disableButton))(KESTRO_FIELD(LoadNextLevelButton, disableGameObject));
     DescribeLoadingScreen(f);
 }
 

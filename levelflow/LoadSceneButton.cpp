@@ -1,7 +1,7 @@
 #include "levelflow/LoadSceneButton.h"
 
 void LoadSceneButton::Describe(engine::Fields<LoadSceneButton>& f) {
-    f("sceneName", &LoadSceneButton::sceneName);
+    f(KESTRO_FIELD(LoadSceneButton, sceneName));
     DescribeLoadingScreen(f);
 }
 

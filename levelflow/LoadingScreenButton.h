@@ -5,7 +5,7 @@
 #include "engine/GameObject.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
-#include "levelflow/ButtonClicks.h"
+#include "shared/ButtonClicks.h"
 
 /// Base of the buttons that change scenes: on a click of the Button on the same object it
 /// loads a scene asynchronously, optionally behind a loading screen whose progress bar
@@ -22,6 +22,8 @@ class LoadingScreenButton : public engine::Component {
 
     /// Whether a loading button or anyone else is loading a scene asynchronously.
     static bool SceneLoadRunning();
+    /// Forgets the loader in progress, as at program start.
+    static void ResetForTests() { activeLoader_.reset(); }
     /// Whether this button's load is under way.
     bool loading() const { return loading_; }
 

@@ -26,11 +26,10 @@ void SetLocalPosition(engine::GameObject& o, engine::Vec3 p) {
 }  // namespace
 
 void MoveObjectToCurrentLevelBox::Describe(engine::Fields<MoveObjectToCurrentLevelBox>& f) {
-    f("whatToLookFor", &MoveObjectToCurrentLevelBox::whatToLookFor)(
-        "objectToMove", &MoveObjectToCurrentLevelBox::objectToMove)(
-        "moveToExactPosition", &MoveObjectToCurrentLevelBox::moveToExactPosition)(
-        "dontCopyYPos", &MoveObjectToCurrentLevelBox::dontCopyYPos)(
-        "dontCopyXPos", &MoveObjectToCurrentLevelBox::dontCopyXPos);
+    f(KESTRO_FIELD(MoveObjectToCurrentLevelBox, whatToLookFor))(
+        KESTRO_FIELD(MoveObjectToCurrentLevelBox, objectToMove))(
+        KESTRO_FIELD(MoveObjectToCurrentLevelBox, moveToExactPosition))(KESTRO_FIELD(
+        MoveObjectToCurrentLevelBox, dontCopyYPos))(KESTRO_FIELD(MoveObjectToCurrentLevelBox, dontCopyXPos));
 }
 
 void MoveObjectToCurrentLevelBox::onCreate() {

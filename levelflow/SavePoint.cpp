@@ -12,10 +12,8 @@ KESTRO_REGISTER(SavePoint)
 using KestroSavedData::SavePoints;
 
 void SavePoint::Describe(engine::Fields<SavePoint>& f) {
-    f("savePointNumber", &SavePoint::savePointNumber)("disableColliderOnTrigger",
-                                                      &SavePoint::disableColliderOnTrigger)(
-        "destroyGameObjectOnTrigger", &SavePoint::destroyGameObjectOnTrigger)("delayToDestroy",
-                                                                              &SavePoint::delayToDestroy);
+    f(KESTRO_FIELD(SavePoint, savePointNumber))(KESTRO_FIELD(SavePoint, disableColliderOnTrigger))(
+        KESTRO_FIELD(SavePoint, destroyGameObjectOnTrigger))(KESTRO_FIELD(SavePoint, delayToDestroy));
 }
 
 void SavePoint::onTriggerEnter(const engine::Collision& other) {

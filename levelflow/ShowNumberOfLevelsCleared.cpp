@@ -8,9 +8,8 @@
 using KestroSavedData::Levels;
 
 void ShowNumberOfLevelsCleared::Describe(engine::Fields<ShowNumberOfLevelsCleared>& f) {
-    f("showTotalOfLevelsCleared", &ShowNumberOfLevelsCleared::showTotalOfLevelsCleared)(
-        "worldNumber", &ShowNumberOfLevelsCleared::worldNumber)("textFormat",
-                                                                &ShowNumberOfLevelsCleared::textFormat);
+    f(KESTRO_FIELD(ShowNumberOfLevelsCleared, showTotalOfLevelsCleared))(KESTRO_FIELD(
+        ShowNumberOfLevelsCleared, worldNumber))(KESTRO_FIELD(ShowNumberOfLevelsCleared, textFormat));
 }
 
 void ShowNumberOfLevelsCleared::onEnable() {

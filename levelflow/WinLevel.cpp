@@ -8,12 +8,10 @@
 KESTRO_REGISTER(WinLevel)
 
 void WinLevel::Describe(engine::Fields<WinLevel>& f) {
-    f("actionActivator", &WinLevel::actionActivator)("finishLevelController",
-                                                     &WinLevel::finishLevelController)(
-        "needScoreToWin", &WinLevel::needScoreToWin)("objToActivateIfDontHaveScores",
-                                                     &WinLevel::objToActivateIfDontHaveScores);
-    f("timeToKeepEnabled", &WinLevel::timeToKeepEnabled)("dataTypeSeleced", &WinLevel::dataTypeSeleced)(
-        "indexOfScoreselected", &WinLevel::indexOfScoreselected)("minimumScore", &WinLevel::minimumScore);
+    f(KESTRO_FIELD(WinLevel, actionActivator))(KESTRO_FIELD(WinLevel, finishLevelController))(
+        KESTRO_FIELD(WinLevel, needScoreToWin))(KESTRO_FIELD(WinLevel, objToActivateIfDontHaveScores));
+    f(KESTRO_FIELD(WinLevel, timeToKeepEnabled))(KESTRO_FIELD(WinLevel, dataTypeSeleced))(
+        KESTRO_FIELD(WinLevel, indexOfScoreselected))(KESTRO_FIELD(WinLevel, minimumScore));
 }
 
 void WinLevel::onCreate() {

@@ -7,10 +7,8 @@
 KESTRO_REGISTER(WinWithScore)
 
 void WinWithScore::Describe(engine::Fields<WinWithScore>& f) {
-    f("dataTypeSeleced", &WinWithScore::dataTypeSeleced)("indexOfScoreselected",
-                                                         &WinWithScore::indexOfScoreselected)(
-        "minimumScore", &WinWithScore::minimumScore)("finishLevelController",
-                                                     &WinWithScore::finishLevelController);
+    f(KESTRO_FIELD(WinWithScore, dataTypeSeleced))(KESTRO_FIELD(WinWithScore, indexOfScoreselected))(
+        KESTRO_FIELD(WinWithScore, minimumScore))(KESTRO_FIELD(WinWithScore, finishLevelController));
 }
 
 void WinWithScore::onCreate() {

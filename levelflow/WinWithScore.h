@@ -3,7 +3,7 @@
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
-#include "scores/RefreshRequest.h"
+#include "shared/SharedFlags.h"
 
 class GameOverManager;
 
@@ -17,7 +17,7 @@ class WinWithScore : public engine::Component {
     std::vector<int> minimumScore;
     engine::Ref<GameOverManager> finishLevelController;
     /// Process-wide: the conditions must be tested again. Every watcher tests once per raise.
-    static inline RefreshRequest verificateIfWin;
+    static inline RefreshRequest& verificateIfWin = SharedFlags::verificateIfWin;
 
     static void Describe(engine::Fields<WinWithScore>& f);
 

@@ -12,9 +12,8 @@ using KestroSavedData::Player::PlayerStats;
 
 void PlayerLifeIncrease_OnEnter::Describe(engine::Fields<PlayerLifeIncrease_OnEnter>& f) {
     using P = PlayerLifeIncrease_OnEnter;
-    f("actionToIncrease", &P::actionToIncrease)("whatIncrease", &P::whatIncrease)(
-        "howManyIncrease", &P::howManyIncrease)("destroyItWhenGetIt", &P::destroyItWhenGetIt)(
-        "delayToDestroy", &P::delayToDestroy)("playerLife", &P::playerLife);
+    f(KESTRO_FIELD(P, actionToIncrease))(KESTRO_FIELD(P, whatIncrease))(KESTRO_FIELD(P, howManyIncrease))(
+        KESTRO_FIELD(P, destroyItWhenGetIt))(KESTRO_FIELD(P, delayToDestroy))(KESTRO_FIELD(P, playerLife));
 }
 
 void PlayerLifeIncrease_OnEnter::onStart() {

@@ -11,8 +11,8 @@ KESTRO_REGISTER(PlayerLifeIncrease_OnStay)
 using KestroSavedData::Player::PlayerStats;
 
 void PlayerLifeIncrease_OnStay::Describe(engine::Fields<PlayerLifeIncrease_OnStay>& f) {
-    f("actionToIncrease", &PlayerLifeIncrease_OnStay::actionToIncrease)(
-        "howManyIncrease", &PlayerLifeIncrease_OnStay::howManyIncrease);
+    f(KESTRO_FIELD(PlayerLifeIncrease_OnStay, actionToIncrease))(
+        KESTRO_FIELD(PlayerLifeIncrease_OnStay, howManyIncrease));
 }
 
 void PlayerLifeIncrease_OnStay::onTriggerStay(const engine::Collision& other) {

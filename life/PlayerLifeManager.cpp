@@ -9,7 +9,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "levelflow/GameOverManager.h"
+#include "player/ImmunityTime.h"
 #include "player/Player.h"
 #include "player/PlayerStates.h"
 #include "saved/Levels.h"
@@ -46,26 +46,21 @@ int HealthIconCount(float health, int limit) {
 
 void PlayerLifeManager::Describe(engine::Fields<PlayerLifeManager>& f) {
     using P = PlayerLifeManager;
-    f("killPlayerWhenHealth0", &P::killPlayerWhenHealth0)("deleteAllLevelsClearedWhenHealth0",
-                                                          &P::deleteAllLevelsClearedWhenHealth0)(
-        "deleteAllLevelsClearedOfCurrentWorldWhenHealth0",
-        &P::deleteAllLevelsClearedOfCurrentWorldWhenHealth0)("deleteSavePointsOfCurrentLevelWhenHealth0",
-                                                             &P::deleteSavePointsOfCurrentLevelWhenHealth0);
-    f("killPlayerWhenLives0", &P::killPlayerWhenLives0)("deleteAllLevelsClearedWhenLives0",
-                                                        &P::deleteAllLevelsClearedWhenLives0)(
-        "deleteAllLevelsClearedOfCurrentWorldWhenLives0", &P::deleteAllLevelsClearedOfCurrentWorldWhenLives0)(
-        "deleteSavePointsOfCurrentLevelWhenLives0", &P::deleteSavePointsOfCurrentLevelWhenLives0);
-    f("defaultTotalLives", &P::defaultTotalLives)("defaultHealth", &P::defaultHealth)(
-        "immunityTime", &P::immunityTime)("countLive0", &P::countLive0)("countHealth0", &P::countHealth0);
-    f("useHealthFilling", &P::useHealthFilling)("healthFillerImage", &P::healthFillerImage)(
-        "useHealthCounter", &P::useHealthCounter)("healthCounterParent", &P::healthCounterParent)(
-        "healthIconForLifeCounter", &P::healthIconForLifeCounter)("fillLenghtOfLife", &P::fillLenghtOfLife);
-    f("showTotalLives", &P::showTotalLives)("totalLivesText", &P::totalLivesText)(
-        "formatTotalLives", &P::formatTotalLives)("usePlayerIcon", &P::usePlayerIcon)(
-        "uIOfPlayerIcon", &P::uIOfPlayerIcon)("playerIcon", &P::playerIcon);
-    f("showContinueIfHealth0", &P::showContinueIfHealth0)("showContinueIfLives0", &P::showContinueIfLives0)(
-        "initialLife", &P::initialLife)("timerOfImmunity", &P::timerOfImmunity)("finishLevelController",
-                                                                                &P::finishLevelController);
+    f(KESTRO_FIELD(P, killPlayerWhenHealth0))(KESTRO_FIELD(P, deleteAllLevelsClearedWhenHealth0))(
+        KESTRO_FIELD(P, deleteAllLevelsClearedOfCurrentWorldWhenHealth0))(
+        KESTRO_FIELD(P, deleteSavePointsOfCurrentLevelWhenHealth0));
+    f(KESTRO_FIELD(P, killPlayerWhenLives0))(KESTRO_FIELD(P, deleteAllLevelsClearedWhenLives0))(
+        KESTRO_FIELD(P, deleteAllLevelsClearedOfCurrentWorldWhenLives0))(
+        KESTRO_FIELD(P, deleteSavePointsOfCurrentLevelWhenLives0));
+    f(KESTRO_FIELD(P, defaultTotalLives))(KESTRO_FIELD(P, defaultHealth))(KESTRO_FIELD(P, immunityTime))(
+        KESTRO_FIELD(P, countLive0))(KESTRO_FIELD(P, countHealth0));
+    f(KESTRO_FIELD(P, useHealthFilling))(KESTRO_FIELD(P, healthFillerImage))(
+        KESTRO_FIELD(P, useHealthCounter))(KESTRO_FIELD(P, healthCounterParent))(
+        KESTRO_FIELD(P, healthIconForLifeCounter))(KESTRO_FIELD(P, fillLenghtOfLife));
+    f(KESTRO_FIELD(P, showTotalLives))(KESTRO_FIELD(P, totalLivesText))(KESTRO_FIELD(P, formatTotalLives))(
+        KESTRO_FIELD(P, usePlayerIcon))(KESTRO_FIELD(P, uIOfPlayerIcon))(KESTRO_FIELD(P, playerIcon));
+    f(KESTRO_FIELD(P, showContinueIfHealth0))(KESTRO_FIELD(P, showContinueIfLives0))(KESTRO_FIELD(
+        P, initialLife))(KESTRO_FIELD(P, timerOfImmunity))(KESTRO_FIELD(P, finishLevelController));
 }
 
 void PlayerLifeManager::onStart() {
@@ -74,7 +69,7 @@ void PlayerLifeManager::onStart() {
     PlayerStats::_defaultTotalLives = defaultTotalLives;
     PlayerStats::_defaultHealth = defaultHealth;
     finishLevelController =
-        engine::Ref<GameOverManager>(engine::Engine::Current().FindObjectOfType<GameOverManager>());
+        engine::Ref<LevelEndController>(engine::Engine::Current().FindObjectOfType<LevelEndController>());
     livesPattern_ = " " + formatTotalLives;
     if (fillLenghtOfLife) PlayerStats::SetHealth(defaultHealth);
     if (useHealthFilling) {
@@ -87,16 +82,7 @@ void PlayerLifeManager::onStart() {
         if (engine::Image* portrait = uIOfPlayerIcon.get()) portrait->sprite = playerIcon;
 }
 
-void PlayerLifeManager::onUpdate() {
-    if (!PlayerStats::_immunityTimeActivated) return;
-    PlayerStates::SetPlayerStateValue(State::PlayerIsInImmunityTime, true);
-    timerOfImmunity += engine::Time::deltaTime();
-    if (timerOfImmunity >= immunityTime) {
-        PlayerStats::_immunityTimeActivated = false;
-        timerOfImmunity = 0;
-        PlayerStates::SetPlayerStateValue(State::PlayerIsInImmunityTime, false);
-    }
-}
+void PlayerLifeManager::onUpdate() { KeepImmunityTime(timerOfImmunity, immunityTime); }
 
 void PlayerLifeManager::RefreshLife() {
     RefreshDisplays();
@@ -206,7 +192,7 @@ void PlayerLifeManager::ActivateAction(std::string_view actionFor) {
 }
 
 void PlayerLifeManager::LoseLevel(bool showContinue) {
-    GameOverManager* controller = finishLevelController.get();
+    LevelEndController* controller = finishLevelController.get();
     if (!controller) {
         engine::Log::Error("PlayerLifeManager on \"" + gameObject().name() +
                            "\": the level cannot be lost because the scene has no GameOverManager");

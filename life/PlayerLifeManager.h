@@ -7,12 +7,12 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Template.h"
+#include "shared/LevelEndController.h"
 
 namespace engine {
 class Image;
 class Text;
 }  // namespace engine
-class GameOverManager;
 
 /// The rules for the player's health and lives in a level: their defaults, their displays,
 /// the immunity after a hit, and what an exhausted health or stock of lives costs. The values
@@ -54,7 +54,7 @@ class PlayerLifeManager : public engine::Component {
     bool showContinueIfLives0 = false;
     float initialLife = 0;
     float timerOfImmunity = 0;
-    engine::Ref<GameOverManager> finishLevelController;
+    engine::Ref<LevelEndController> finishLevelController;
 
     static void Describe(engine::Fields<PlayerLifeManager>& f);
 

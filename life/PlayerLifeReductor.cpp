@@ -17,12 +17,11 @@ using State = KestroEnumerations::PlayerStatesEnum;
 
 void PlayerLifeReductor::Describe(engine::Fields<PlayerLifeReductor>& f) {
     using R = PlayerLifeReductor;
-    f("actionActivator", &R::actionActivator)("reduceAllHealth", &R::reduceAllHealth)(
-        "healthToReduce", &R::healthToReduce)("ignoreShields", &R::ignoreShields)(
-        "ignoreImmunityTime", &R::ignoreImmunityTime)("sendDamagesToThePlayer", &R::sendDamagesToThePlayer);
-    f("startConstantLifeReductionPlayer", &R::startConstantLifeReductionPlayer)(
-        "startConstantLifeReductionMount", &R::startConstantLifeReductionMount)("mountLifeDetected",
-                                                                                &R::mountLifeDetected);
+    f(KESTRO_FIELD(R, actionActivator))(KESTRO_FIELD(R, reduceAllHealth))(KESTRO_FIELD(R, healthToReduce))(
+        KESTRO_FIELD(R, ignoreShields))(KESTRO_FIELD(R, ignoreImmunityTime))(
+        KESTRO_FIELD(R, sendDamagesToThePlayer));
+    f(KESTRO_FIELD(R, startConstantLifeReductionPlayer))(KESTRO_FIELD(R, startConstantLifeReductionMount))(
+        KESTRO_FIELD(R, mountLifeDetected));
 }
 
 void PlayerLifeReductor::onTriggerEnter(const engine::Collision& other) {

@@ -16,7 +16,7 @@ AdsMediation& AdsMediation::Required() {
 }
 
 void AdsMediation::Describe(engine::Fields<AdsMediation>& f) {
-    f("_rewardedVideoAdUnits", &AdsMediation::_rewardedVideoAdUnits)("provider", &AdsMediation::provider);
+    f(KESTRO_FIELD(AdsMediation, _rewardedVideoAdUnits))(KESTRO_FIELD(AdsMediation, provider));
 }
 
 void AdsMediation::onCreate() { Instance = ref<AdsMediation>(); }

@@ -21,6 +21,11 @@ class AdsMediation : public engine::Component, public RewardedVideoListener {
     static engine::Ref<AdsMediation> Instance;
     /// Instance, or a contract violation when no mediation has been created.
     static AdsMediation& Required();
+    /// Forgets the mediation and the shows counted, as at program start.
+    static void ResetForTests() {
+        Instance.reset();
+        lastTicket_ = 0;
+    }
 
     std::vector<std::string> _rewardedVideoAdUnits;
     /// Type name of the provider component on this object; empty: the first provider there.

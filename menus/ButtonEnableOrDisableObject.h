@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "levelflow/ButtonClicks.h"
+#include "shared/ButtonClicks.h"
 
 /// Shows a hidden panel, or hides a shown one, when the Button on its object is clicked.
 class ButtonEnableOrDisableObject : public engine::Component {
@@ -10,7 +10,7 @@ class ButtonEnableOrDisableObject : public engine::Component {
     engine::Ref<engine::GameObject> gameObjectToSwitch;
 
     static void Describe(engine::Fields<ButtonEnableOrDisableObject>& f) {
-        f("gameObjectToSwitch", &ButtonEnableOrDisableObject::gameObjectToSwitch);
+        f(KESTRO_FIELD(ButtonEnableOrDisableObject, gameObjectToSwitch));
     }
     void onEnable() override;
     void onDisable() override { clicks_.Stop(); }

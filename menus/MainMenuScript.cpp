@@ -9,8 +9,8 @@
 #include "menus/AdsMediation.h"
 
 void MainMenuScript::Describe(engine::Fields<MainMenuScript>& f) {
-    f("gameStorePageAddress", &MainMenuScript::gameStorePageAddress)(
-        "developerStorePageAddress", &MainMenuScript::developerStorePageAddress);
+    f(KESTRO_FIELD(MainMenuScript, gameStorePageAddress))(
+        KESTRO_FIELD(MainMenuScript, developerStorePageAddress));
 }
 
 void MainMenuScript::onCreate() {
@@ -46,7 +46,7 @@ void MainMenuScript::QuitGame() { engine::Platform::Quit(); }
 
 KESTRO_REGISTER(MainMenuScript)
 [[maybe_unused]] static const bool kMainMenuBindables =
-    engine::ui::RegisterBindableMember("ShowRateUs", &MainMenuScript::ShowRateUs) &&
-    engine::ui::RegisterBindableMember("MoreFunBtn", &MainMenuScript::MoreFunBtn) &&
-    engine::ui::RegisterBindableMember("StoreFunction", &MainMenuScript::StoreFunction) &&
-    engine::ui::RegisterBindableMember("QuitGame", &MainMenuScript::QuitGame);
+    engine::ui::RegisterBindableMember(KESTRO_FIELD(MainMenuScript, ShowRateUs)) &&
+    engine::ui::RegisterBindableMember(KESTRO_FIELD(MainMenuScript, MoreFunBtn)) &&
+    engine::ui::RegisterBindableMember(KESTRO_FIELD(MainMenuScript, StoreFunction)) &&
+    engine::ui::RegisterBindableMember(KESTRO_FIELD(MainMenuScript, QuitGame));

@@ -8,9 +8,9 @@
 using KestroSavedData::Scores::Accumulated;
 
 void OfferWall::Describe(engine::Fields<OfferWall>& f) {
-    f("ScoreType", &OfferWall::ScoreType)("RewardedVideo", &OfferWall::RewardedVideo)(
-        "EnabeOfferWall", &OfferWall::EnabeOfferWall)("offerWallButton", &OfferWall::offerWallButton)(
-        "gameovermanager", &OfferWall::gameovermanager)("offerWallPanel", &OfferWall::offerWallPanel);
+    f(KESTRO_FIELD(OfferWall, ScoreType))(KESTRO_FIELD(OfferWall, RewardedVideo))(
+        KESTRO_FIELD(OfferWall, EnabeOfferWall))(KESTRO_FIELD(OfferWall, offerWallButton))(
+        KESTRO_FIELD(OfferWall, gameovermanager))(KESTRO_FIELD(OfferWall, offerWallPanel));
 }
 
 void OfferWall::onCreate() {

@@ -4,8 +4,8 @@
 #include "data/KestroLists.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "levelflow/ButtonClicks.h"
 #include "menus/AdsMediation.h"
+#include "shared/ButtonClicks.h"
 
 class GameOverManager;
 

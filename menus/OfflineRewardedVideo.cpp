@@ -9,10 +9,10 @@
 #include "engine/ui/Text.h"
 
 void OfflineRewardedVideo::Describe(engine::Fields<OfflineRewardedVideo>& f) {
-    f("applicationKey", &OfflineRewardedVideo::applicationKey)("loadDelay", &OfflineRewardedVideo::loadDelay)(
-        "loadFailureChance", &OfflineRewardedVideo::loadFailureChance)(
-        "videoLength", &OfflineRewardedVideo::videoLength)("rewardLabel", &OfflineRewardedVideo::rewardLabel)(
-        "rewardAmount", &OfflineRewardedVideo::rewardAmount)("overlay", &OfflineRewardedVideo::overlay);
+    f(KESTRO_FIELD(OfflineRewardedVideo, applicationKey))(KESTRO_FIELD(OfflineRewardedVideo, loadDelay))(
+        KESTRO_FIELD(OfflineRewardedVideo, loadFailureChance))(
+        KESTRO_FIELD(OfflineRewardedVideo, videoLength))(KESTRO_FIELD(OfflineRewardedVideo, rewardLabel))(
+        KESTRO_FIELD(OfflineRewardedVideo, rewardAmount))(KESTRO_FIELD(OfflineRewardedVideo, overlay));
 }
 
 void OfflineRewardedVideo::LoadRewardedVideo(const std::string& adUnitId, const RewardedVideoRequest&) {

@@ -6,8 +6,8 @@
 bool PauseButton::isPaused = false;
 
 void PauseButton::Describe(engine::Fields<PauseButton>& f) {
-    f("uIOfPause", &PauseButton::uIOfPause)("pauseAllAudioSources", &PauseButton::pauseAllAudioSources)(
-        "audioExceptions", &PauseButton::audioExceptions);
+    f(KESTRO_FIELD(PauseButton, uIOfPause))(KESTRO_FIELD(PauseButton, pauseAllAudioSources))(
+        KESTRO_FIELD(PauseButton, audioExceptions));
 }
 
 void PauseButton::onCreate() { isPaused = false; }

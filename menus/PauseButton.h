@@ -4,7 +4,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/audio/AudioSource.h"
-#include "levelflow/ButtonClicks.h"
+#include "shared/ButtonClicks.h"
 
 /// Pauses and resumes the game when the Button on its object is clicked: time stands still,
 /// the pause menu shows and, if asked, the scene's sounds hold.

@@ -7,7 +7,7 @@ class SplashScreen : public engine::Component {
   public:
     float WaitTime = 2;  ///< seconds of game time
 
-    static void Describe(engine::Fields<SplashScreen>& f) { f("WaitTime", &SplashScreen::WaitTime); }
+    static void Describe(engine::Fields<SplashScreen>& f) { f(KESTRO_FIELD(SplashScreen, WaitTime)); }
     void onStart() override;
 
   private:

@@ -6,10 +6,9 @@ KESTRO_REGISTER(ActivateObjects_PlayerState)
 
 void ActivateObjects_PlayerState::Describe(engine::Fields<ActivateObjects_PlayerState>& f) {
     using C = ActivateObjects_PlayerState;
-    f("stateActivator", &C::stateActivator)("objectToActivates", &C::objectToActivates);
-    f("activateWhileStateTrue", &C::activateWhileStateTrue)("disableWhenStateFalse",
-                                                            &C::disableWhenStateFalse);
-    f("activateByFixedTime", &C::activateByFixedTime)("timeToKeepEnable", &C::timeToKeepEnable);
+    f(KESTRO_FIELD(C, stateActivator))(KESTRO_FIELD(C, objectToActivates));
+    f(KESTRO_FIELD(C, activateWhileStateTrue))(KESTRO_FIELD(C, disableWhenStateFalse));
+    f(KESTRO_FIELD(C, activateByFixedTime))(KESTRO_FIELD(C, timeToKeepEnable));
 }
 
 void ActivateObjects_PlayerState::onStart() { Fill(stateActivator.size()); }

@@ -4,17 +4,17 @@
 #include "engine/GameObject.h"
 #include "player/PlayerStateRules.h"
 #include "player/PlayerStates.h"
-#include "world/DismountOfPlayer.h"
+#include "shared/SharedFlags.h"
 
 using State = KestroEnumerations::PlayerStatesEnum;
 
 KESTRO_REGISTER(AnimatorManagerOfPlayer)
 
 void AnimatorManagerOfPlayer::Describe(engine::Fields<AnimatorManagerOfPlayer>& f) {
-    f("playerStates", &AnimatorManagerOfPlayer::playerStates);
-    f("selectedCategoryOfAttack", &AnimatorManagerOfPlayer::selectedCategoryOfAttack);
-    f("categoryOfWeaponSelected", &AnimatorManagerOfPlayer::categoryOfWeaponSelected);
-    f("parameterNames", &AnimatorManagerOfPlayer::parameterNames);
+    f(KESTRO_FIELD(AnimatorManagerOfPlayer, playerStates));
+    f(KESTRO_FIELD(AnimatorManagerOfPlayer, selectedCategoryOfAttack));
+    f(KESTRO_FIELD(AnimatorManagerOfPlayer, categoryOfWeaponSelected));
+    f(KESTRO_FIELD(AnimatorManagerOfPlayer, parameterNames));
 }
 
 void AnimatorManagerOfPlayer::onCreate() {
@@ -51,7 +51,7 @@ engine::Routine AnimatorManagerOfPlayer::RefreshLoop() {
 }
 
 void AnimatorManagerOfPlayer::Refresh() {
-    if (isMount_ && DismountOfPlayer::currentMount.get() != &gameObject()) return;
+    if (isMount_ && SharedFlags::currentMount.get() != &gameObject()) return;
     engine::Animator* animator = currentAnimator.get();
     if (!animator)
         engine::Violation("object \"" + name() + "\": AnimatorManagerOfPlayer: no Animator on the object");

@@ -9,12 +9,12 @@ KESTRO_REGISTER(AnimatorManagerOnCollision)
 KESTRO_REGISTER(AnimatorManagerOnTrigger)
 
 void AnimatorManagerOnCollision::Describe(engine::Fields<AnimatorManagerOnCollision>& f) {
-    f("parameterNames", &AnimatorManagerOnCollision::parameterNames)("tags",
-                                                                     &AnimatorManagerOnCollision::tags);
+    f(KESTRO_FIELD(AnimatorManagerOnCollision, parameterNames))(
+        KESTRO_FIELD(AnimatorManagerOnCollision, tags));
 }
 
 void AnimatorManagerOnTrigger::Describe(engine::Fields<AnimatorManagerOnTrigger>& f) {
-    f("parameterNames", &AnimatorManagerOnTrigger::parameterNames)("tags", &AnimatorManagerOnTrigger::tags);
+    f(KESTRO_FIELD(AnimatorManagerOnTrigger, parameterNames))(KESTRO_FIELD(AnimatorManagerOnTrigger, tags));
 }
 
 void AnimatorManagerOnContactBase::onCreate() {

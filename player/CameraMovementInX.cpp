@@ -9,10 +9,10 @@
 KESTRO_REGISTER(CameraMovementInX)
 
 void CameraMovementInX::Describe(engine::Fields<CameraMovementInX>& f) {
-    f("limitCamPositionRight", &CameraMovementInX::limitCamPositionRight);
-    f("limitCamPositionLeft", &CameraMovementInX::limitCamPositionLeft);
-    f("positionToGoRight", &CameraMovementInX::positionToGoRight);
-    f("positionToGoLeft", &CameraMovementInX::positionToGoLeft);
+    f(KESTRO_FIELD(CameraMovementInX, limitCamPositionRight));
+    f(KESTRO_FIELD(CameraMovementInX, limitCamPositionLeft));
+    f(KESTRO_FIELD(CameraMovementInX, positionToGoRight));
+    f(KESTRO_FIELD(CameraMovementInX, positionToGoLeft));
 }
 
 void CameraMovementInX::onCreate() {

@@ -8,10 +8,10 @@
 KESTRO_REGISTER(CameraMovementInY)
 
 void CameraMovementInY::Describe(engine::Fields<CameraMovementInY>& f) {
-    f("limitCamPositionUp", &CameraMovementInY::limitCamPositionUp);
-    f("limitCamPositionDown", &CameraMovementInY::limitCamPositionDown);
-    f("positionToGoUp", &CameraMovementInY::positionToGoUp);
-    f("positionToGoDown", &CameraMovementInY::positionToGoDown);
+    f(KESTRO_FIELD(CameraMovementInY, limitCamPositionUp));
+    f(KESTRO_FIELD(CameraMovementInY, limitCamPositionDown));
+    f(KESTRO_FIELD(CameraMovementInY, positionToGoUp));
+    f(KESTRO_FIELD(CameraMovementInY, positionToGoDown));
 }
 
 void CameraMovementInY::onCreate() {

@@ -10,10 +10,6 @@
 KESTRO_REGISTER(ColorChanger_PlayerState)
 
 namespace {
-engine::Color Lerp(engine::Color a, engine::Color b, float t) {
-    t = std::clamp(t, 0.f, 1.f);
-    return {a.r + (b.r - a.r) * t, a.g + (b.g - a.g) * t, a.b + (b.b - a.b) * t, a.a + (b.a - a.a) * t};
-}
 // An interpolation that has reached its end counts as equal despite rounding.
 bool Near(engine::Color a, engine::Color b) {
     constexpr float kTolerance = 1e-3f;
@@ -24,8 +20,8 @@ bool Near(engine::Color a, engine::Color b) {
 
 void ColorChanger_PlayerState::Describe(engine::Fields<ColorChanger_PlayerState>& f) {
     using C = ColorChanger_PlayerState;
-    f("stateActivator", &C::stateActivator)("color1", &C::color1)("color2", &C::color2);
-    f("spritesToChange", &C::spritesToChange)("lerpVelocity", &C::lerpVelocity);
+    f(KESTRO_FIELD(C, stateActivator))(KESTRO_FIELD(C, color1))(KESTRO_FIELD(C, color2));
+    f(KESTRO_FIELD(C, spritesToChange))(KESTRO_FIELD(C, lerpVelocity));
 }
 
 void ColorChanger_PlayerState::onCreate() {

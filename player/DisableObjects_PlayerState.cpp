@@ -6,9 +6,9 @@ KESTRO_REGISTER(DisableObjects_PlayerState)
 
 void DisableObjects_PlayerState::Describe(engine::Fields<DisableObjects_PlayerState>& f) {
     using C = DisableObjects_PlayerState;
-    f("stateActivator", &C::stateActivator)("objectToDisable", &C::objectToDisable);
-    f("disableWhileStateTrue", &C::disableWhileStateTrue)("enableWhenStateFalse", &C::enableWhenStateFalse);
-    f("disableByFixedTime", &C::disableByFixedTime)("timeToKeepDisabled", &C::timeToKeepDisabled);
+    f(KESTRO_FIELD(C, stateActivator))(KESTRO_FIELD(C, objectToDisable));
+    f(KESTRO_FIELD(C, disableWhileStateTrue))(KESTRO_FIELD(C, enableWhenStateFalse));
+    f(KESTRO_FIELD(C, disableByFixedTime))(KESTRO_FIELD(C, timeToKeepDisabled));
 }
 
 void DisableObjects_PlayerState::onStart() { Fill(stateActivator.size()); }

@@ -1,6 +1,5 @@
 #include "player/InputControls.h"
 
-#include <array>
 #include <cmath>
 #include <string>
 
@@ -14,44 +13,12 @@
 
 using engine::Input;
 using engine::TouchPhase;
-using Table = InputControls::Table;
+using Flags = InputControls::Flags;
+using SourceFlags = InputControls::SourceFlags;
 
 KESTRO_REGISTER(InputControls)
 
-Table InputControls::inputsDownPC, InputControls::inputsUpPC, InputControls::inputsPressedPC;
-Table InputControls::inputsDownJoystickButton, InputControls::inputsUpJoystickButton,
-    InputControls::inputsPressedJoystickButton;
-Table InputControls::inputsDownJoystickAxisPositive, InputControls::inputsUpJoystickAxisPositive,
-    InputControls::inputsPressedJoystickAxisPositive;
-Table InputControls::inputsDownJoystickAxisNegative, InputControls::inputsUpJoystickAxisNegative,
-    InputControls::inputsPressedJoystickAxisNegative;
-Table InputControls::inputDownMobile, InputControls::inputUpMobile, InputControls::inputPressedMobile;
-Table InputControls::inputDownVirtualJoystickXPositive, InputControls::inputUpVirtualJoystickXPositive,
-    InputControls::inputPressedVirtualJoystickXPositive;
-Table InputControls::inputDownVirtualJoystickXNegative, InputControls::inputUpVirtualJoystickXNegative,
-    InputControls::inputPressedVirtualJoystickXNegative;
-Table InputControls::inputDownVirtualJoystickYPositive, InputControls::inputUpVirtualJoystickYPositive,
-    InputControls::inputPressedVirtualJoystickYPositive;
-Table InputControls::inputDownVirtualJoystickYNegative, InputControls::inputUpVirtualJoystickYNegative,
-    InputControls::inputPressedVirtualJoystickYNegative;
-Table InputControls::inputDownSwipeUp, InputControls::inputUpSwipeUp, InputControls::inputPressedSwipeUp;
-Table InputControls::inputDownSwipeDown, InputControls::inputUpSwipeDown,
-    InputControls::inputPressedSwipeDown;
-Table InputControls::inputDownSwipeRight, InputControls::inputUpSwipeRight,
-    InputControls::inputPressedSwipeRight;
-Table InputControls::inputDownSwipeLeft, InputControls::inputUpSwipeLeft,
-    InputControls::inputPressedSwipeLeft;
-Table InputControls::inputDownClick, InputControls::inputUpClick, InputControls::inputPressedClick;
-
-float InputControls::timerPressedSwipeUp = 0, InputControls::timerPressedSwipeDown = 0,
-      InputControls::timerPressedSwipeRight = 0, InputControls::timerPressedSwipeLeft = 0;
-bool InputControls::startTimerPressedSwipeUp = false, InputControls::startTimerPressedSwipeDown = false,
-     InputControls::startTimerPressedSwipeRight = false, InputControls::startTimerPressedSwipeLeft = false;
-bool InputControls::tablesMade_ = false;
-
 namespace {
-using IC = InputControls;
-
 // Cursor events of the catalogue (keyCodeCursorEvent).
 constexpr int kTouchOrClickInScreen = 1, kSwipeUp = 2, kSwipeDown = 3, kSwipeRight = 4, kSwipeLeft = 5;
 // A touch must travel more than this many screen pixels to count as a swipe.
@@ -59,66 +26,36 @@ constexpr float kSwipeThreshold = 25.0f;
 // A controller stick at rest reads a little off centre; values this close to 0 count as 0.
 constexpr float kStickDeadZone = 0.2f;
 
-const std::array<Table*, 14> kDownTables = {
-    &IC::inputsDownPC,
-    &IC::inputsDownJoystickButton,
-    &IC::inputsDownJoystickAxisPositive,
-    &IC::inputsDownJoystickAxisNegative,
-    &IC::inputDownMobile,
-    &IC::inputDownVirtualJoystickXPositive,
-    &IC::inputDownVirtualJoystickXNegative,
-    &IC::inputDownVirtualJoystickYPositive,
-    &IC::inputDownVirtualJoystickYNegative,
-    &IC::inputDownSwipeUp,
-    &IC::inputDownSwipeDown,
-    &IC::inputDownSwipeRight,
-    &IC::inputDownSwipeLeft,
-    &IC::inputDownClick,
+// The sources of each group whose down and up flags are cleared after the frame when the
+// catalogue's switch for the group is on, as [first, end) of InputSource.
+struct SourceRange {
+    InputSource first, end;
 };
-const std::array<Table*, 14> kUpTables = {
-    &IC::inputsUpPC,
-    &IC::inputsUpJoystickButton,
-    &IC::inputsUpJoystickAxisPositive,
-    &IC::inputsUpJoystickAxisNegative,
-    &IC::inputUpMobile,
-    &IC::inputUpVirtualJoystickXPositive,
-    &IC::inputUpVirtualJoystickXNegative,
-    &IC::inputUpVirtualJoystickYPositive,
-    &IC::inputUpVirtualJoystickYNegative,
-    &IC::inputUpSwipeUp,
-    &IC::inputUpSwipeDown,
-    &IC::inputUpSwipeRight,
-    &IC::inputUpSwipeLeft,
-    &IC::inputUpClick,
-};
-const std::array<Table*, 14> kPressedTables = {
-    &IC::inputsPressedPC,
-    &IC::inputsPressedJoystickButton,
-    &IC::inputsPressedJoystickAxisPositive,
-    &IC::inputsPressedJoystickAxisNegative,
-    &IC::inputPressedMobile,
-    &IC::inputPressedVirtualJoystickXPositive,
-    &IC::inputPressedVirtualJoystickXNegative,
-    &IC::inputPressedVirtualJoystickYPositive,
-    &IC::inputPressedVirtualJoystickYNegative,
-    &IC::inputPressedSwipeUp,
-    &IC::inputPressedSwipeDown,
-    &IC::inputPressedSwipeRight,
-    &IC::inputPressedSwipeLeft,
-    &IC::inputPressedClick,
-};
-// Positions in the lists above of each source group, cleared after the frame when its switch is on.
-constexpr size_t kKeyboard = 0, kControllerFirst = 1, kControllerEnd = 4, kScreenFirst = 4, kScreenEnd = 9,
-                 kTouchFirst = 9, kTouchEnd = 14;
+constexpr SourceRange kKeyboard{InputSource::PC, InputSource::JoystickButton};
+constexpr SourceRange kController{InputSource::JoystickButton, InputSource::Mobile};
+constexpr SourceRange kScreen{InputSource::Mobile, InputSource::SwipeUp};
+constexpr SourceRange kTouch{InputSource::SwipeUp, InputSource::Count};
 
-bool AnyEntry(const std::array<Table*, 14>& tables, int control) {
-    for (const Table* t : tables)
-        if ((*t)[static_cast<size_t>(control)]) return true;
+bool AnyEntry(Flags SourceFlags::*set, int control) {
+    const auto c = static_cast<size_t>(control);
+    for (size_t s = 0; s < InputControls::kSourceCount; ++s)
+        if ((InputControls::Of(static_cast<InputSource>(s)).*set).test(c)) return true;
     return false;
 }
 
-void ClearEntries(const std::array<Table*, 14>& tables, size_t first, size_t end) {
-    for (size_t t = first; t < end; ++t) tables[t]->assign(tables[t]->size(), false);
+void ClearDownAndUp(SourceRange range) {
+    for (auto s = static_cast<size_t>(range.first); s < static_cast<size_t>(range.end); ++s) {
+        SourceFlags& flags = InputControls::Of(static_cast<InputSource>(s));
+        flags.down.reset();
+        flags.up.reset();
+    }
+}
+
+void StopSwipeTimers() {
+    InputControls::timerPressedSwipeUp = InputControls::timerPressedSwipeDown = 0;
+    InputControls::timerPressedSwipeRight = InputControls::timerPressedSwipeLeft = 0;
+    InputControls::startTimerPressedSwipeUp = InputControls::startTimerPressedSwipeDown = false;
+    InputControls::startTimerPressedSwipeRight = InputControls::startTimerPressedSwipeLeft = false;
 }
 
 bool Ended(TouchPhase phase) { return phase == TouchPhase::Ended || phase == TouchPhase::Canceled; }
@@ -136,44 +73,45 @@ int CodeOf(const std::vector<std::string>& names, const std::vector<int>& positi
 
 void InputControls::RequireControl(int inputNumber) {
     if (!tablesMade_) engine::Violation("input controls asked for before any InputControls was enabled");
-    if (inputNumber < 0 || static_cast<size_t>(inputNumber) >= inputsDownPC.size())
+    if (inputNumber < 0 || static_cast<size_t>(inputNumber) >= controlCount_)
         engine::Violation("control index " + std::to_string(inputNumber) + " is outside the " +
-                          std::to_string(inputsDownPC.size()) + " input controls");
+                          std::to_string(controlCount_) + " input controls");
 }
 
 bool InputControls::GetControlDown(int inputNumber) {
     RequireControl(inputNumber);
-    return AnyEntry(kDownTables, inputNumber);
+    return AnyEntry(&SourceFlags::down, inputNumber);
 }
 
 bool InputControls::GetControlUp(int inputNumber) {
     RequireControl(inputNumber);
-    return AnyEntry(kUpTables, inputNumber);
+    return AnyEntry(&SourceFlags::up, inputNumber);
 }
 
 bool InputControls::GetControl(int inputNumber) {
     RequireControl(inputNumber);
-    return AnyEntry(kPressedTables, inputNumber);
+    return AnyEntry(&SourceFlags::pressed, inputNumber);
 }
 
-void InputControls::Press(Table& down, Table& pressed, int control) {
+void InputControls::Set(Flags SourceFlags::*set, InputSource source, int control, bool value) {
     RequireControl(control);
-    down[static_cast<size_t>(control)] = true;
-    pressed[static_cast<size_t>(control)] = true;
+    (Of(source).*set).set(static_cast<size_t>(control), value);
 }
 
-void InputControls::Release(Table& up, Table& pressed, int control) {
-    RequireControl(control);
-    up[static_cast<size_t>(control)] = true;
-    pressed[static_cast<size_t>(control)] = false;
+void InputControls::Press(InputSource source, int control) {
+    Set(&SourceFlags::down, source, control, true);
+    Set(&SourceFlags::pressed, source, control, true);
+}
+
+void InputControls::Release(InputSource source, int control) {
+    Set(&SourceFlags::up, source, control, true);
+    Set(&SourceFlags::pressed, source, control, false);
 }
 
 void InputControls::ResetForTests() {
-    for (auto* list : {&kDownTables, &kUpTables, &kPressedTables})
-        for (Table* t : *list) t->clear();
-    timerPressedSwipeUp = timerPressedSwipeDown = timerPressedSwipeRight = timerPressedSwipeLeft = 0;
-    startTimerPressedSwipeUp = startTimerPressedSwipeDown = false;
-    startTimerPressedSwipeRight = startTimerPressedSwipeLeft = false;
+    sources_ = {};
+    controlCount_ = 0;
+    StopSwipeTimers();
     tablesMade_ = false;
 }
 
@@ -182,6 +120,13 @@ void InputControls::ResetForTests() {
 void InputControls::onEnable() {
     inputControlsManager = &InputControlsManager::instance();
     numberOfInputs = static_cast<int>(inputControlsManager->inputNames.size());
+    if (static_cast<size_t>(numberOfInputs) > kMaxControls) {
+        engine::Log::Error("InputControls on \"" + gameObject().name() +
+                           "\": " + std::string(InputControlsManager::kResourcePath) + " names " +
+                           std::to_string(numberOfInputs) + " controls; only the first " +
+                           std::to_string(kMaxControls) + " are used");
+        numberOfInputs = static_cast<int>(kMaxControls);
+    }
     MakeTables();
     ResolveDeviceCodes();
     CheckEventSystem();
@@ -189,15 +134,13 @@ void InputControls::onEnable() {
 
 void InputControls::MakeTables() {
     const auto n = static_cast<size_t>(numberOfInputs);
-    for (auto* list : {&kDownTables, &kUpTables, &kPressedTables})
-        for (Table* t : *list) t->assign(n, false);
+    sources_ = {};
+    controlCount_ = n;
     for (auto* axis : {&enterInDownJoystickAxisNegative, &enterInDownJoystickAxisPositive,
                        &enterInUpJoystickAxisNegative, &enterInUpJoystickAxisPositive})
         axis->assign(n, false);
     // A swipe still being kept from the previous scene would release a control of the new one.
-    timerPressedSwipeUp = timerPressedSwipeDown = timerPressedSwipeRight = timerPressedSwipeLeft = 0;
-    startTimerPressedSwipeUp = startTimerPressedSwipeDown = false;
-    startTimerPressedSwipeRight = startTimerPressedSwipeLeft = false;
+    StopSwipeTimers();
     swiped = false;
     tablesMade_ = true;
 }
@@ -239,24 +182,22 @@ void InputControls::onUpdate() {
 
 void InputControls::onAfterFrame() {
     const InputControlsManager& m = *inputControlsManager;
-    for (const auto* list : {&kDownTables, &kUpTables}) {
-        if (m.useInPC) ClearEntries(*list, kKeyboard, kKeyboard + 1);
-        if (m.useInJoystick) ClearEntries(*list, kControllerFirst, kControllerEnd);
-        if (m.useControlsInUI) ClearEntries(*list, kScreenFirst, kScreenEnd);
-        if (m.useTouchOrClickEvents) ClearEntries(*list, kTouchFirst, kTouchEnd);
-    }
+    if (m.useInPC) ClearDownAndUp(kKeyboard);
+    if (m.useInJoystick) ClearDownAndUp(kController);
+    if (m.useControlsInUI) ClearDownAndUp(kScreen);
+    if (m.useTouchOrClickEvents) ClearDownAndUp(kTouch);
 }
 
-void InputControls::RaiseCursorEvent(int cursorEvent, Table& down, Table& pressed) {
+void InputControls::RaiseCursorEvent(int cursorEvent, InputSource source) {
     const auto& events = inputControlsManager->keyCodeCursorEvent;
     for (int i = 0; i < numberOfInputs; ++i)
-        if (events[static_cast<size_t>(i)] == cursorEvent) Press(down, pressed, i);
+        if (events[static_cast<size_t>(i)] == cursorEvent) Press(source, i);
 }
 
-void InputControls::ReleaseCursorEvent(int cursorEvent, Table& up, Table& pressed) {
+void InputControls::ReleaseCursorEvent(int cursorEvent, InputSource source) {
     const auto& events = inputControlsManager->keyCodeCursorEvent;
     for (int i = 0; i < numberOfInputs; ++i)
-        if (events[static_cast<size_t>(i)] == cursorEvent) Release(up, pressed, i);
+        if (events[static_cast<size_t>(i)] == cursorEvent) Release(source, i);
 }
 
 void InputControls::DetectTouches() {
@@ -266,9 +207,9 @@ void InputControls::DetectTouches() {
         const TouchPhase last = touches.back().phase;
         if (last == TouchPhase::Began) {
             if (!TouchHitsUserInterface(touches.front().position))
-                RaiseCursorEvent(kTouchOrClickInScreen, inputDownClick, inputPressedClick);
+                RaiseCursorEvent(kTouchOrClickInScreen, InputSource::Click);
         } else if (Ended(last)) {
-            ReleaseCursorEvent(kTouchOrClickInScreen, inputUpClick, inputPressedClick);
+            ReleaseCursorEvent(kTouchOrClickInScreen, InputSource::Click);
         }
     }
     for (const engine::Touch& touch : touches) {
@@ -304,19 +245,19 @@ void InputControls::SwipeTest() {
 void InputControls::RaiseSwipe(Swipe swipe) {
     switch (swipe) {
         case Swipe::Left:
-            RaiseCursorEvent(kSwipeLeft, inputDownSwipeLeft, inputPressedSwipeLeft);
+            RaiseCursorEvent(kSwipeLeft, InputSource::SwipeLeft);
             startTimerPressedSwipeLeft = true;
             break;
         case Swipe::Right:
-            RaiseCursorEvent(kSwipeRight, inputDownSwipeRight, inputPressedSwipeRight);
+            RaiseCursorEvent(kSwipeRight, InputSource::SwipeRight);
             startTimerPressedSwipeRight = true;
             break;
         case Swipe::Up:
-            RaiseCursorEvent(kSwipeUp, inputDownSwipeUp, inputPressedSwipeUp);
+            RaiseCursorEvent(kSwipeUp, InputSource::SwipeUp);
             startTimerPressedSwipeUp = true;
             break;
         case Swipe::Down:
-            RaiseCursorEvent(kSwipeDown, inputDownSwipeDown, inputPressedSwipeDown);
+            RaiseCursorEvent(kSwipeDown, InputSource::SwipeDown);
             startTimerPressedSwipeDown = true;
             break;
         case Swipe::None:
@@ -330,25 +271,23 @@ void InputControls::KeepTimers() {
         float& timer;
         float keepTime;
         int cursorEvent;
-        Table& up;
-        Table& pressed;
+        InputSource source;
     };
     const InputControlsManager& m = *inputControlsManager;
     const Keep keeps[] = {
         {startTimerPressedSwipeLeft, timerPressedSwipeLeft, m.timeToKeepSwipeLeft, kSwipeLeft,
-         inputUpSwipeLeft, inputPressedSwipeLeft},
+         InputSource::SwipeLeft},
         {startTimerPressedSwipeRight, timerPressedSwipeRight, m.timeToKeepSwipeRight, kSwipeRight,
-         inputUpSwipeRight, inputPressedSwipeRight},
-        {startTimerPressedSwipeUp, timerPressedSwipeUp, m.timeToKeepSwipeUp, kSwipeUp, inputUpSwipeUp,
-         inputPressedSwipeUp},
+         InputSource::SwipeRight},
+        {startTimerPressedSwipeUp, timerPressedSwipeUp, m.timeToKeepSwipeUp, kSwipeUp, InputSource::SwipeUp},
         {startTimerPressedSwipeDown, timerPressedSwipeDown, m.timeToKeepSwipeDown, kSwipeDown,
-         inputUpSwipeDown, inputPressedSwipeDown},
+         InputSource::SwipeDown},
     };
     for (const Keep& k : keeps) {
         if (!k.started) continue;
         k.timer += engine::Time::deltaTime();
         if (k.timer >= k.keepTime) {
-            ReleaseCursorEvent(k.cursorEvent, k.up, k.pressed);
+            ReleaseCursorEvent(k.cursorEvent, k.source);
             k.timer = 0;
             k.started = false;
         }
@@ -361,8 +300,8 @@ void InputControls::PollKeyboard() {
     for (int i = 0; i < numberOfInputs; ++i) {
         const int code = keyCodes_[static_cast<size_t>(i)];
         if (code < 0) continue;
-        if (Input::GetKeyDown(code)) Press(inputsDownPC, inputsPressedPC, i);
-        if (Input::GetKeyUp(code)) Release(inputsUpPC, inputsPressedPC, i);
+        if (Input::GetKeyDown(code)) Press(InputSource::PC, i);
+        if (Input::GetKeyUp(code)) Release(InputSource::PC, i);
     }
 }
 
@@ -372,10 +311,8 @@ void InputControls::PollController() {
         if (axisCodes_[c] >= 0) {
             PollAxis(i, Input::GetAxis(axisCodes_[c]));
         } else if (joystickCodes_[c] >= 0) {
-            if (Input::GetKeyDown(joystickCodes_[c]))
-                Press(inputsDownJoystickButton, inputsPressedJoystickButton, i);
-            if (Input::GetKeyUp(joystickCodes_[c]))
-                Release(inputsUpJoystickButton, inputsPressedJoystickButton, i);
+            if (Input::GetKeyDown(joystickCodes_[c])) Press(InputSource::JoystickButton, i);
+            if (Input::GetKeyUp(joystickCodes_[c])) Release(InputSource::JoystickButton, i);
         }
     }
 }
@@ -387,20 +324,18 @@ void InputControls::PollAxis(int control, float value) {
     std::vector<bool>& downReported =
         positive ? enterInDownJoystickAxisPositive : enterInDownJoystickAxisNegative;
     std::vector<bool>& upReported = positive ? enterInUpJoystickAxisPositive : enterInUpJoystickAxisNegative;
-    Table& down = positive ? inputsDownJoystickAxisPositive : inputsDownJoystickAxisNegative;
-    Table& up = positive ? inputsUpJoystickAxisPositive : inputsUpJoystickAxisNegative;
-    Table& pressed = positive ? inputsPressedJoystickAxisPositive : inputsPressedJoystickAxisNegative;
+    SourceFlags& flags = Of(positive ? InputSource::JoystickAxisPositive : InputSource::JoystickAxisNegative);
     if (std::fabs(value) < kStickDeadZone) value = 0;
     if (positive ? value > 0 : value < 0) {
-        pressed[c] = true;
+        flags.pressed.set(c);
         if (!downReported[c]) {
-            down[c] = true;
+            flags.down.set(c);
             downReported[c] = true;
             upReported[c] = false;
         }
     } else if (downReported[c] && !upReported[c]) {
-        pressed[c] = false;
-        up[c] = true;
+        flags.pressed.reset(c);
+        flags.up.set(c);
         upReported[c] = true;
         downReported[c] = false;
     }

@@ -1,4 +1,8 @@
 #pragma once
+#include <array>
+#include <bitset>
+#include <cstddef>
+#include <cstdint>
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
@@ -6,40 +10,51 @@
 
 class InputControlsManager;
 
-/// Owns the process-wide flag tables of the named controls (one entry per control and per
-/// source) and keeps them current: touches on free screen space, swipes and their keep
-/// timers, and, where the catalogue switches them on, keyboard and game controller.
+/// The sources a control can be worked from. Each has three flag sets with one entry per
+/// control: down (raised in the frame it went down), up (raised in the frame it was released)
+/// and pressed (while held); `PC` holds the game's `inputsDownPC`, `inputsUpPC` and
+/// `inputsPressedPC`, `Mobile` its `inputDownMobile` and so on.
+enum class InputSource : uint8_t {
+    PC,
+    JoystickButton,
+    JoystickAxisPositive,
+    JoystickAxisNegative,
+    Mobile,
+    VirtualJoystickXPositive,
+    VirtualJoystickXNegative,
+    VirtualJoystickYPositive,
+    VirtualJoystickYNegative,
+    SwipeUp,
+    SwipeDown,
+    SwipeRight,
+    SwipeLeft,
+    Click,
+    Count
+};
+
+/// Owns the process-wide flags of the named controls (one entry per control and per source)
+/// and keeps them current: touches on free screen space, swipes and their keep timers, and,
+/// where the catalogue switches them on, keyboard and game controller.
 /// Down and up entries last until the end of the frame in which they were raised.
 class InputControls : public engine::Component {
     KESTRO_COMPONENT(InputControls)
   public:
-    using Table = std::vector<bool>;
+    /// Controls a catalogue may name; more are reported and left out.
+    static constexpr size_t kMaxControls = 64;
+    using Flags = std::bitset<kMaxControls>;
+    struct SourceFlags {
+        Flags down, up, pressed;
+    };
+    static constexpr size_t kSourceCount = static_cast<size_t>(InputSource::Count);
 
-    static Table inputsDownPC, inputsUpPC, inputsPressedPC;
-    static Table inputsDownJoystickButton, inputsUpJoystickButton, inputsPressedJoystickButton;
-    static Table inputsDownJoystickAxisPositive, inputsUpJoystickAxisPositive,
-        inputsPressedJoystickAxisPositive;
-    static Table inputsDownJoystickAxisNegative, inputsUpJoystickAxisNegative,
-        inputsPressedJoystickAxisNegative;
-    static Table inputDownMobile, inputUpMobile, inputPressedMobile;
-    static Table inputDownVirtualJoystickXPositive, inputUpVirtualJoystickXPositive,
-        inputPressedVirtualJoystickXPositive;
-    static Table inputDownVirtualJoystickXNegative, inputUpVirtualJoystickXNegative,
-        inputPressedVirtualJoystickXNegative;
-    static Table inputDownVirtualJoystickYPositive, inputUpVirtualJoystickYPositive,
-        inputPressedVirtualJoystickYPositive;
-    static Table inputDownVirtualJoystickYNegative, inputUpVirtualJoystickYNegative,
-        inputPressedVirtualJoystickYNegative;
-    static Table inputDownSwipeUp, inputUpSwipeUp, inputPressedSwipeUp;
-    static Table inputDownSwipeDown, inputUpSwipeDown, inputPressedSwipeDown;
-    static Table inputDownSwipeRight, inputUpSwipeRight, inputPressedSwipeRight;
-    static Table inputDownSwipeLeft, inputUpSwipeLeft, inputPressedSwipeLeft;
-    static Table inputDownClick, inputUpClick, inputPressedClick;
+    /// The flags of one source.
+    static SourceFlags& Of(InputSource source) { return sources_[static_cast<size_t>(source)]; }
 
     /// Seconds of game time each swipe has kept its controls pressed, and whether it runs.
-    static float timerPressedSwipeUp, timerPressedSwipeDown, timerPressedSwipeRight, timerPressedSwipeLeft;
-    static bool startTimerPressedSwipeUp, startTimerPressedSwipeDown, startTimerPressedSwipeRight,
-        startTimerPressedSwipeLeft;
+    static inline float timerPressedSwipeUp = 0, timerPressedSwipeDown = 0, timerPressedSwipeRight = 0,
+                        timerPressedSwipeLeft = 0;
+    static inline bool startTimerPressedSwipeUp = false, startTimerPressedSwipeDown = false,
+                       startTimerPressedSwipeRight = false, startTimerPressedSwipeLeft = false;
 
     /// Whether the control went down this frame, went up this frame, or is held, from any
     /// source. An index outside the tables, or no tables yet, is a contract violation.
@@ -47,12 +62,14 @@ class InputControls : public engine::Component {
     static bool GetControlUp(int inputNumber);
     static bool GetControl(int inputNumber);
     /// Raises down and pressed (or up, and clears pressed) for one control of one source.
-    static void Press(Table& down, Table& pressed, int control);
-    static void Release(Table& up, Table& pressed, int control);
+    static void Press(InputSource source, int control);
+    static void Release(InputSource source, int control);
+    /// Sets one entry of one flag set of a source.
+    static void Set(Flags SourceFlags::*set, InputSource source, int control, bool value);
     /// Checks a control index against the tables (contract violation when outside).
     static void RequireControl(int inputNumber);
     static bool tablesMade() { return tablesMade_; }
-    /// Forgets the tables, as before the first InputControls of the process (tests).
+    /// Forgets the tables, as before the first InputControls of the process.
     static void ResetForTests();
 
     const InputControlsManager* inputControlsManager = nullptr;
@@ -79,11 +96,13 @@ class InputControls : public engine::Component {
     void PollKeyboard();
     void PollController();
     void PollAxis(int control, float value);
-    void RaiseCursorEvent(int cursorEvent, Table& down, Table& pressed);
-    void ReleaseCursorEvent(int cursorEvent, Table& up, Table& pressed);
+    void RaiseCursorEvent(int cursorEvent, InputSource source);
+    void ReleaseCursorEvent(int cursorEvent, InputSource source);
     bool TouchHitsUserInterface(engine::Vec2 position) const;
 
     // Key, button and axis codes of every control, resolved from their names once.
     std::vector<int> keyCodes_, joystickCodes_, axisCodes_;
-    static bool tablesMade_;
+    static inline std::array<SourceFlags, kSourceCount> sources_{};
+    static inline size_t controlCount_ = 0;
+    static inline bool tablesMade_ = false;
 };

@@ -12,12 +12,10 @@ constexpr const char* kName = "InstantiateObjects_PlayerState";
 
 void InstantiateObjects_PlayerState::Describe(engine::Fields<InstantiateObjects_PlayerState>& f) {
     using C = InstantiateObjects_PlayerState;
-    f("stateRequired", &C::stateRequired)("objectToInstantiate", &C::objectToInstantiate);
-    f("positionToInstantiate", &C::positionToInstantiate);
-    f("instantiateWhileStateTrue", &C::instantiateWhileStateTrue)("destroyWhenStateFalse",
-                                                                  &C::destroyWhenStateFalse);
-    f("instantiateByFixedTime", &C::instantiateByFixedTime)("timeToKeepInstantiated",
-                                                            &C::timeToKeepInstantiated);
+    f(KESTRO_FIELD(C, stateRequired))(KESTRO_FIELD(C, objectToInstantiate));
+    f(KESTRO_FIELD(C, positionToInstantiate));
+    f(KESTRO_FIELD(C, instantiateWhileStateTrue))(KESTRO_FIELD(C, destroyWhenStateFalse));
+    f(KESTRO_FIELD(C, instantiateByFixedTime))(KESTRO_FIELD(C, timeToKeepInstantiated));
 }
 
 void InstantiateObjects_PlayerState::onStart() {

@@ -6,17 +6,15 @@
 KESTRO_REGISTER(MobileInputButton)
 
 void MobileInputButton::Describe(engine::Fields<MobileInputButton>& f) {
-    f("inputControl", &MobileInputButton::inputControl);
+    f(KESTRO_FIELD(MobileInputButton, inputControl));
 }
 
 void MobileInputButton::ButtonDown() {
     if (!InputControlsManager::instance().useControlsInUI) return;
-    InputControls::Press(InputControls::inputDownMobile, InputControls::inputPressedMobile,
-                         inputControl.Index);
+    InputControls::Press(InputSource::Mobile, inputControl.Index);
 }
 
 void MobileInputButton::ButtonUp() {
     if (!InputControlsManager::instance().useControlsInUI) return;
-    InputControls::Release(InputControls::inputUpMobile, InputControls::inputPressedMobile,
-                           inputControl.Index);
+    InputControls::Release(InputSource::Mobile, inputControl.Index);
 }

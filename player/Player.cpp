@@ -3,6 +3,7 @@
 #include "engine/Contract.h"
 #include "engine/Time.h"
 #include "engine/physics/Body2D.h"
+#include "player/MotionFlags.h"
 #include "player/PlayerHorizontalMovement.h"
 #include "player/PlayerStates.h"
 
@@ -41,7 +42,7 @@ void Flip(engine::Transform& t) {
 }
 }  // namespace
 
-void Player::Describe(engine::Fields<Player>& f) { f("playerIdentification", &Player::playerIdentification); }
+void Player::Describe(engine::Fields<Player>& f) { f(KESTRO_FIELD(Player, playerIdentification)); }
 
 engine::GameObject& Player::instance() {
     engine::GameObject* o = playerTransform.get();
@@ -86,16 +87,9 @@ void Player::onUpdate() {
 
 void Player::UpdateMotionFlags() {
     const engine::Vec2 v = thisRigidBody->velocity();
-    PlayerStates::SetPlayerStateValue(State::PlayerIsMovingInXAxis,
-                                      v.x >= kMovingThreshold || v.x <= -kMovingThreshold);
+    PublishHorizontalMotion(v, kMovingThreshold);
     TurnByVelocity(v.x);
-    if (v.y > 0) {
-        PlayerStates::SetPlayerStateValue(State::PlayerVelocityYPositive, true);
-        PlayerStates::SetPlayerStateValue(State::PlayerVelocityYNegative, false);
-    } else {
-        PlayerStates::SetPlayerStateValue(State::PlayerVelocityYNegative, v.y < 0);
-        PlayerStates::SetPlayerStateValue(State::PlayerVelocityYPositive, false);
-    }
+    PublishVerticalMotion(v);
 }
 
 void Player::TurnByVelocity(float vx) {

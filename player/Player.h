@@ -4,12 +4,12 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "life/PlayerLifeManager.h"
 
 namespace engine {
 class Body2D;
 }
 class UseWeapon;
+class PlayerLifeManager;
 class PlayerPowers;
 class PlayerHorizontalMovement;
 

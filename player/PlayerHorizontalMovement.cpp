@@ -16,31 +16,28 @@ KESTRO_REGISTER(PlayerHorizontalMovement)
 namespace {
 // On-screen buttons may steer directly instead of through a control.
 [[maybe_unused]] const bool kBindables =
-    engine::ui::RegisterBindableMember("MovementRightStart", &Movement::MovementRightStart) &&
-    engine::ui::RegisterBindableMember("MovementLeftStart", &Movement::MovementLeftStart) &&
-    engine::ui::RegisterBindableMember("MovementRightStop", &Movement::MovementRightStop) &&
-    engine::ui::RegisterBindableMember("MovementLeftStop", &Movement::MovementLeftStop) &&
-    engine::ui::RegisterBindableMember("CrouchDownStart", &Movement::CrouchDownStart) &&
-    engine::ui::RegisterBindableMember("CrouchDownStop", &Movement::CrouchDownStop);
+    engine::ui::RegisterBindableMember(KESTRO_FIELD(Movement, MovementRightStart)) &&
+    engine::ui::RegisterBindableMember(KESTRO_FIELD(Movement, MovementLeftStart)) &&
+    engine::ui::RegisterBindableMember(KESTRO_FIELD(Movement, MovementRightStop)) &&
+    engine::ui::RegisterBindableMember(KESTRO_FIELD(Movement, MovementLeftStop)) &&
+    engine::ui::RegisterBindableMember(KESTRO_FIELD(Movement, CrouchDownStart)) &&
+    engine::ui::RegisterBindableMember(KESTRO_FIELD(Movement, CrouchDownStop));
 }  // namespace
 
 void Movement::Describe(engine::Fields<Movement>& f) {
-    f("currentDirection", &Movement::currentDirection)("howToChangeDirection",
-                                                       &Movement::howToChangeDirection);
-    f("velocity", &Movement::velocity)("constantReductionOfVelocity", &Movement::constantReductionOfVelocity);
-    f("speedToReduceVelocity", &Movement::speedToReduceVelocity)("gradualVelocity",
-                                                                 &Movement::gradualVelocity);
-    f("speedToIncreaseVelocity", &Movement::speedToIncreaseVelocity);
-    f("constantVelocityRight", &Movement::constantVelocityRight)("constantVelocityLeft",
-                                                                 &Movement::constantVelocityLeft);
-    f("startConstantVelocityWithInput", &Movement::startConstantVelocityWithInput);
-    f("inputControlToStartConstantVelocity", &Movement::inputControlToStartConstantVelocity);
-    f("canMoveToRight", &Movement::canMoveToRight)("inputControlToRight", &Movement::inputControlToRight);
-    f("canMoveToLeft", &Movement::canMoveToLeft)("inputControlToLeft", &Movement::inputControlToLeft);
-    f("playerCanCrouchDown", &Movement::playerCanCrouchDown);
-    f("inputControlToCrouchDown", &Movement::inputControlToCrouchDown);
-    f("canMoveIfCrouchDown", &Movement::canMoveIfCrouchDown);
-    f("canMoveIfJumpingCrouched", &Movement::canMoveIfJumpingCrouched);
+    f(KESTRO_FIELD(Movement, currentDirection))(KESTRO_FIELD(Movement, howToChangeDirection));
+    f(KESTRO_FIELD(Movement, velocity))(KESTRO_FIELD(Movement, constantReductionOfVelocity));
+    f(KESTRO_FIELD(Movement, speedToReduceVelocity))(KESTRO_FIELD(Movement, gradualVelocity));
+    f(KESTRO_FIELD(Movement, speedToIncreaseVelocity));
+    f(KESTRO_FIELD(Movement, constantVelocityRight))(KESTRO_FIELD(Movement, constantVelocityLeft));
+    f(KESTRO_FIELD(Movement, startConstantVelocityWithInput));
+    f(KESTRO_FIELD(Movement, inputControlToStartConstantVelocity));
+    f(KESTRO_FIELD(Movement, canMoveToRight))(KESTRO_FIELD(Movement, inputControlToRight));
+    f(KESTRO_FIELD(Movement, canMoveToLeft))(KESTRO_FIELD(Movement, inputControlToLeft));
+    f(KESTRO_FIELD(Movement, playerCanCrouchDown));
+    f(KESTRO_FIELD(Movement, inputControlToCrouchDown));
+    f(KESTRO_FIELD(Movement, canMoveIfCrouchDown));
+    f(KESTRO_FIELD(Movement, canMoveIfJumpingCrouched));
 }
 
 void Movement::onCreate() {

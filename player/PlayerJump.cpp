@@ -15,15 +15,14 @@ KESTRO_REGISTER(PlayerJump)
 
 namespace {
 [[maybe_unused]] const bool kBindable =
-    engine::ui::RegisterBindableMember("ActivateJump", &PlayerJump::ActivateJump);
+    engine::ui::RegisterBindableMember(KESTRO_FIELD(PlayerJump, ActivateJump));
 }  // namespace
 
 void PlayerJump::Describe(engine::Fields<PlayerJump>& f) {
-    f("groundChecker", &PlayerJump::groundChecker)("radiusOfGroundChecker",
-                                                   &PlayerJump::radiusOfGroundChecker);
-    f("jumpForce", &PlayerJump::jumpForce)("inputControl", &PlayerJump::inputControl);
-    f("activateDoubleJump", &PlayerJump::activateDoubleJump)("noLimitOfJumps", &PlayerJump::noLimitOfJumps);
-    f("jumpWithTheFirstTime", &PlayerJump::jumpWithTheFirstTime);
+    f(KESTRO_FIELD(PlayerJump, groundChecker))(KESTRO_FIELD(PlayerJump, radiusOfGroundChecker));
+    f(KESTRO_FIELD(PlayerJump, jumpForce))(KESTRO_FIELD(PlayerJump, inputControl));
+    f(KESTRO_FIELD(PlayerJump, activateDoubleJump))(KESTRO_FIELD(PlayerJump, noLimitOfJumps));
+    f(KESTRO_FIELD(PlayerJump, jumpWithTheFirstTime));
 }
 
 void PlayerJump::onStart() {

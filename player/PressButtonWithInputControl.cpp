@@ -6,7 +6,7 @@
 KESTRO_REGISTER(PressButtonWithInputControl)
 
 void PressButtonWithInputControl::Describe(engine::Fields<PressButtonWithInputControl>& f) {
-    f("inputControl", &PressButtonWithInputControl::inputControl);
+    f(KESTRO_FIELD(PressButtonWithInputControl, inputControl));
 }
 
 void PressButtonWithInputControl::onUpdate() {

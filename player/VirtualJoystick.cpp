@@ -14,55 +14,40 @@ KESTRO_REGISTER(VirtualJoystick)
 namespace {
 bool ScreenControlsOn() { return InputControlsManager::instance().useControlsInUI; }
 
-void SetEntry(std::vector<bool>& table, int control, bool value) {
-    InputControls::RequireControl(control);
-    table[static_cast<size_t>(control)] = value;
-}
+constexpr auto kDown = &InputControls::SourceFlags::down;
+constexpr auto kUp = &InputControls::SourceFlags::up;
+constexpr auto kPressed = &InputControls::SourceFlags::pressed;
 }  // namespace
 
 void VirtualJoystick::Describe(engine::Fields<VirtualJoystick>& f) {
-    f("joystickDeadZone", &VirtualJoystick::joystickDeadZone);
-    f("useAxisXPositive", &VirtualJoystick::useAxisXPositive)("useAxisXNegative",
-                                                              &VirtualJoystick::useAxisXNegative);
-    f("useAxisYPositive", &VirtualJoystick::useAxisYPositive)("useAxisYNegative",
-                                                              &VirtualJoystick::useAxisYNegative);
-    f("inputControlUp", &VirtualJoystick::inputControlUp)("inputControlDown",
-                                                          &VirtualJoystick::inputControlDown);
-    f("inputControlRight", &VirtualJoystick::inputControlRight);
-    f("inputControlLeft", &VirtualJoystick::inputControlLeft);
+    f(KESTRO_FIELD(VirtualJoystick, joystickDeadZone));
+    f(KESTRO_FIELD(VirtualJoystick, useAxisXPositive))(KESTRO_FIELD(VirtualJoystick, useAxisXNegative));
+    f(KESTRO_FIELD(VirtualJoystick, useAxisYPositive))(KESTRO_FIELD(VirtualJoystick, useAxisYNegative));
+    f(KESTRO_FIELD(VirtualJoystick, inputControlUp))(KESTRO_FIELD(VirtualJoystick, inputControlDown));
+    f(KESTRO_FIELD(VirtualJoystick, inputControlRight));
+    f(KESTRO_FIELD(VirtualJoystick, inputControlLeft));
 }
 
-VirtualJoystick::Direction VirtualJoystick::Right() {
-    return {useAxisXPositive,
-            enterInDownJoystickAxisXPositive,
-            inputControlRight,
-            IC::inputDownVirtualJoystickXPositive,
-            IC::inputUpVirtualJoystickXPositive,
-            IC::inputPressedVirtualJoystickXPositive};
-}
-VirtualJoystick::Direction VirtualJoystick::Left() {
-    return {useAxisXNegative,
-            enterInDownJoystickAxisXNegative,
-            inputControlLeft,
-            IC::inputDownVirtualJoystickXNegative,
-            IC::inputUpVirtualJoystickXNegative,
-            IC::inputPressedVirtualJoystickXNegative};
-}
-VirtualJoystick::Direction VirtualJoystick::Upward() {
-    return {useAxisYPositive,
-            enterInDownJoystickAxisYPositive,
-            inputControlUp,
-            IC::inputDownVirtualJoystickYPositive,
-            IC::inputUpVirtualJoystickYPositive,
-            IC::inputPressedVirtualJoystickYPositive};
-}
-VirtualJoystick::Direction VirtualJoystick::Downward() {
-    return {useAxisYNegative,
-            enterInDownJoystickAxisYNegative,
-            inputControlDown,
-            IC::inputDownVirtualJoystickYNegative,
-            IC::inputUpVirtualJoystickYNegative,
-            IC::inputPressedVirtualJoystickYNegative};
+VirtualJoystick::Direction VirtualJoystick::Towards(Way way) {
+    using VJ = VirtualJoystick;
+    struct Parts {
+        bool VJ::*active;
+        bool VJ::*armed;
+        int VJ::*control;
+        InputSource source;
+    };
+    static constexpr Parts kParts[] = {
+        {&VJ::useAxisXPositive, &VJ::enterInDownJoystickAxisXPositive, &VJ::inputControlRight,
+         InputSource::VirtualJoystickXPositive},
+        {&VJ::useAxisXNegative, &VJ::enterInDownJoystickAxisXNegative, &VJ::inputControlLeft,
+         InputSource::VirtualJoystickXNegative},
+        {&VJ::useAxisYPositive, &VJ::enterInDownJoystickAxisYPositive, &VJ::inputControlUp,
+         InputSource::VirtualJoystickYPositive},
+        {&VJ::useAxisYNegative, &VJ::enterInDownJoystickAxisYNegative, &VJ::inputControlDown,
+         InputSource::VirtualJoystickYNegative},
+    };
+    const Parts& p = kParts[static_cast<int>(way)];
+    return {this->*p.active, this->*p.armed, this->*p.control, p.source};
 }
 
 void VirtualJoystick::onStart() {
@@ -101,21 +86,22 @@ void VirtualJoystick::onPointerUp(const engine::PointerEventData&) {
     if (engine::Image* knob = joystickImg.get())
         if (auto* knobRect = knob->gameObject().GetComponent<engine::RectTransform>())
             knobRect->anchoredPosition = {};
-    const Direction all[] = {Left(), Right(), Downward(), Upward()};
-    for (const Direction& d : all) SetEntry(d.pressed, d.control, false);
+    const Direction all[] = {Towards(Way::Left), Towards(Way::Right), Towards(Way::Downward),
+                             Towards(Way::Upward)};
+    for (const Direction& d : all) IC::Set(kPressed, d.source, d.control, false);
     for (const Direction& d : all) Release(d);
 }
 
 void VirtualJoystick::Release(Direction d) {
     if (d.armed) return;
     d.armed = true;
-    SetEntry(d.up, d.control, true);
+    IC::Set(kUp, d.source, d.control, true);
 }
 
 void VirtualJoystick::onUpdate() {
     if (!ScreenControlsOn()) return;
-    StepAxis(inputVector.x, Right(), Left());
-    StepAxis(inputVector.z, Upward(), Downward());
+    StepAxis(inputVector.x, Towards(Way::Right), Towards(Way::Left));
+    StepAxis(inputVector.z, Towards(Way::Upward), Towards(Way::Downward));
 }
 
 void VirtualJoystick::StepAxis(float deflection, Direction positive, Direction negative) {
@@ -131,10 +117,10 @@ void VirtualJoystick::StepAxis(float deflection, Direction positive, Direction n
     }
     if (!pushed) return;  // inside the dead zone the controls keep their state
     if (pushed->armed) {
-        SetEntry(pushed->down, pushed->control, true);
+        IC::Set(kDown, pushed->source, pushed->control, true);
         pushed->armed = false;
     }
     Release(*other);  // the stick came straight from the other side
-    SetEntry(pushed->pressed, pushed->control, true);
-    SetEntry(other->pressed, other->control, false);
+    IC::Set(kPressed, pushed->source, pushed->control, true);
+    IC::Set(kPressed, other->source, other->control, false);
 }

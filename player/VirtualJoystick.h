@@ -1,10 +1,9 @@
 #pragma once
-#include <vector>
-
 #include "engine/ComponentRegistry.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/ui/PointerEvents.h"
+#include "player/InputControls.h"
 
 namespace engine {
 class Image;
@@ -46,18 +45,14 @@ class VirtualJoystick : public engine::Component, public engine::IPointerHandler
     void OnDrag(engine::Vec2 screenPosition);
 
   private:
+    enum class Way { Right, Left, Upward, Downward };
     struct Direction {
         bool active;
         bool& armed;
         int control;
-        std::vector<bool>& down;
-        std::vector<bool>& up;
-        std::vector<bool>& pressed;
+        InputSource source;
     };
-    Direction Right();
-    Direction Left();
-    Direction Upward();
-    Direction Downward();
+    Direction Towards(Way way);
     void StepAxis(float deflection, Direction positive, Direction negative);
     static void Release(Direction d);
 };

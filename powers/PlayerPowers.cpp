@@ -5,7 +5,7 @@
 KESTRO_REGISTER(PlayerPowers)
 
 void PlayerPowers::Describe(engine::Fields<PlayerPowers>& f) {
-    f("ScoresToDuplicate", &PlayerPowers::ScoresToDuplicate);
+    f(KESTRO_FIELD(PlayerPowers, ScoresToDuplicate));
 }
 
 bool PlayerPowers::DuplicatesScoreType(int scoreType) const {

@@ -23,15 +23,15 @@ void PickUp(ScoreItem& item, int scoreType, const engine::Collision& other) {
 template <typename Item>
 void DescribeItem(engine::Fields<Item>& f) {
     using S = ScoreItem;
-    f("valueToIncrease", &S::valueToIncrease)("canEnterOnlyOneTime", &S::canEnterOnlyOneTime)(
-        "destroyWhenItIsObtained", &S::destroyWhenItIsObtained)("delayToDestroy", &S::delayToDestroy)(
-        "multiplyBy", &S::multiplyBy)("isDuplicable", &S::isDuplicable);
+    f(KESTRO_FIELD(S, valueToIncrease))(KESTRO_FIELD(S, canEnterOnlyOneTime))(
+        KESTRO_FIELD(S, destroyWhenItIsObtained))(KESTRO_FIELD(S, delayToDestroy))(
+        KESTRO_FIELD(S, multiplyBy))(KESTRO_FIELD(S, isDuplicable));
 }
 
 }  // namespace
 
 void ScoreIncreaser_OnTrigger::Describe(engine::Fields<ScoreIncreaser_OnTrigger>& f) {
-    f("indexOfScoreSelected", &ScoreIncreaser_OnTrigger::indexOfScoreSelected);
+    f(KESTRO_FIELD(ScoreIncreaser_OnTrigger, indexOfScoreSelected));
     DescribeItem(f);
 }
 void ScoreIncreaser_OnTrigger::onStart() { isDuplicable = ScoreGain::IsDuplicable(indexOfScoreSelected); }
@@ -40,7 +40,7 @@ void ScoreIncreaser_OnTrigger::onTriggerEnter(const engine::Collision& other) {
 }
 
 void ScoreIncreaser_OnCollision::Describe(engine::Fields<ScoreIncreaser_OnCollision>& f) {
-    f("indexOfScoreselected", &ScoreIncreaser_OnCollision::indexOfScoreselected);
+    f(KESTRO_FIELD(ScoreIncreaser_OnCollision, indexOfScoreselected));
     DescribeItem(f);
 }
 void ScoreIncreaser_OnCollision::onStart() { isDuplicable = ScoreGain::IsDuplicable(indexOfScoreselected); }
@@ -50,9 +50,8 @@ void ScoreIncreaser_OnCollision::onContactBegin(const engine::Collision& other) 
 
 void ScoreIncreaser_OnEnemyDies::Describe(engine::Fields<ScoreIncreaser_OnEnemyDies>& f) {
     using S = ScoreIncreaser_OnEnemyDies;
-    f("indexOfScoreselected", &S::indexOfScoreselected)("valueToIncrease", &S::valueToIncrease)(
-        "enemyStates", &S::enemyStates)("multiplyBy", &S::multiplyBy)("enemyDied", &S::enemyDied)(
-        "isDuplicable", &S::isDuplicable);
+    f(KESTRO_FIELD(S, indexOfScoreselected))(KESTRO_FIELD(S, valueToIncrease))(KESTRO_FIELD(S, enemyStates))(
+        KESTRO_FIELD(S, multiplyBy))(KESTRO_FIELD(S, enemyDied))(KESTRO_FIELD(S, isDuplicable));
 }
 void ScoreIncreaser_OnEnemyDies::onCreate() {
     enemyStates = engine::Ref<Enemy>(gameObject().GetComponent<Enemy>());

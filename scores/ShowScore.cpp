@@ -4,7 +4,6 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/ui/Text.h"
-#include "levelflow/WinWithScore.h"
 #include "saved/Levels.h"
 #include "saved/Scores.h"
 #include "scores/ScoreRewards.h"
@@ -18,11 +17,11 @@ using KestroSavedData::Scores::Score;
 
 void ShowScore::Describe(engine::Fields<ShowScore>& f) {
     using S = ShowScore;
-    f("dontShowText", &S::dontShowText)("whatToShowSelected", &S::whatToShowSelected)(
-        "indexOfScoreselected", &S::indexOfScoreselected)("format", &S::format)(
-        "showScoreOfThisLevel", &S::showScoreOfThisLevel)("levelToShowScore", &S::levelToShowScore);
-    f("activateObjects", &S::activateObjects)("valuesToActivate", &S::valuesToActivate)(
-        "objectsToActivate", &S::objectsToActivate)("thisText", &S::thisText);
+    f(KESTRO_FIELD(S, dontShowText))(KESTRO_FIELD(S, whatToShowSelected))(
+        KESTRO_FIELD(S, indexOfScoreselected))(KESTRO_FIELD(S, format))(
+        KESTRO_FIELD(S, showScoreOfThisLevel))(KESTRO_FIELD(S, levelToShowScore));
+    f(KESTRO_FIELD(S, activateObjects))(KESTRO_FIELD(S, valuesToActivate))(
+        KESTRO_FIELD(S, objectsToActivate))(KESTRO_FIELD(S, thisText));
 }
 
 void ShowScore::onCreate() {
@@ -36,20 +35,13 @@ void ShowScore::onCreate() {
 void ShowScore::onEnable() { RefreshScores(); }
 
 void ShowScore::onUpdate() {
-    if (!refreshScores.TakeNew(drawn_)) return;
-    RefreshScores();
-    drewOnRequest_ = true;
+    if (redraw_.Due()) RefreshScores();
 }
 
-void ShowScore::onAfterFrame() {
-    if (!drewOnRequest_) return;
-    drewOnRequest_ = false;
-    refreshScores = false;
-    WinWithScore::verificateIfWin = true;
-}
+void ShowScore::onAfterFrame() { redraw_.AfterFrame(); }
 
 void ShowScore::RefreshScores() {
-    drawn_ = refreshScores.requests();
+    redraw_.Drawn();
     float value = 0;
     switch (whatToShowSelected) {
         case 0:

@@ -5,7 +5,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "scores/RefreshRequest.h"
+#include "scores/RedrawOnRequest.h"
+#include "shared/SharedFlags.h"
 
 namespace engine {
 class Text;
@@ -31,7 +32,7 @@ class ShowScore : public engine::Component {
     engine::Ref<engine::Text> thisText;
 
     /// Process-wide: whoever changes a score or a currency total raises it.
-    static inline RefreshRequest refreshScores;
+    static inline RefreshRequest& refreshScores = SharedFlags::refreshScores;
 
     static void Describe(engine::Fields<ShowScore>& f);
 
@@ -44,6 +45,5 @@ class ShowScore : public engine::Component {
     void onAfterFrame() override;
 
   private:
-    uint64_t drawn_ = 0;
-    bool drewOnRequest_ = false;
+    RedrawOnRequest redraw_{refreshScores};
 };

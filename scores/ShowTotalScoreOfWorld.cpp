@@ -3,7 +3,6 @@
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
 #include "engine/ui/Text.h"
-#include "levelflow/WinWithScore.h"
 #include "saved/Scores.h"
 #include "scores/ScoreRewards.h"
 
@@ -11,10 +10,9 @@ KESTRO_REGISTER(ShowTotalScoreOfWorld)
 
 void ShowTotalScoreOfWorld::Describe(engine::Fields<ShowTotalScoreOfWorld>& f) {
     using S = ShowTotalScoreOfWorld;
-    f("indexOfScoreselected", &S::indexOfScoreselected)("format", &S::format)(
-        "worldToShowTotalScore", &S::worldToShowTotalScore)("activateObjects", &S::activateObjects)(
-        "valuesToActivate", &S::valuesToActivate)("objectsToActivate", &S::objectsToActivate)("thisText",
-                                                                                              &S::thisText);
+    f(KESTRO_FIELD(S, indexOfScoreselected))(KESTRO_FIELD(S, format))(KESTRO_FIELD(S, worldToShowTotalScore))(
+        KESTRO_FIELD(S, activateObjects))(KESTRO_FIELD(S, valuesToActivate))(
+        KESTRO_FIELD(S, objectsToActivate))(KESTRO_FIELD(S, thisText));
 }
 
 void ShowTotalScoreOfWorld::onCreate() {
@@ -27,20 +25,13 @@ void ShowTotalScoreOfWorld::onCreate() {
 void ShowTotalScoreOfWorld::onEnable() { RefreshScores(); }
 
 void ShowTotalScoreOfWorld::onUpdate() {
-    if (!refreshScores.TakeNew(drawn_)) return;
-    RefreshScores();
-    drewOnRequest_ = true;
+    if (redraw_.Due()) RefreshScores();
 }
 
-void ShowTotalScoreOfWorld::onAfterFrame() {
-    if (!drewOnRequest_) return;
-    drewOnRequest_ = false;
-    refreshScores = false;
-    WinWithScore::verificateIfWin = true;
-}
+void ShowTotalScoreOfWorld::onAfterFrame() { redraw_.AfterFrame(); }
 
 void ShowTotalScoreOfWorld::RefreshScores() {
-    drawn_ = refreshScores.requests();
+    redraw_.Drawn();
     const float value =
         KestroSavedData::Scores::Score::GetTotalBestScoreOfWorld(worldToShowTotalScore, indexOfScoreselected);
     if (engine::Text* text = thisText.get()) text->text = engine::FormatNumber(value, format);

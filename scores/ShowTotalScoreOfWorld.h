@@ -5,7 +5,8 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "scores/RefreshRequest.h"
+#include "scores/RedrawOnRequest.h"
+#include "shared/SharedFlags.h"
 
 namespace engine {
 class Text;
@@ -24,7 +25,7 @@ class ShowTotalScoreOfWorld : public engine::Component {
     engine::Ref<engine::Text> thisText;
 
     /// Process-wide: these displays must redraw; raised by every ShowScore redraw.
-    static inline RefreshRequest refreshScores;
+    static inline RefreshRequest& refreshScores = SharedFlags::refreshTotalScoreOfWorld;
 
     static void Describe(engine::Fields<ShowTotalScoreOfWorld>& f);
 
@@ -36,6 +37,5 @@ class ShowTotalScoreOfWorld : public engine::Component {
     void onAfterFrame() override;
 
   private:
-    uint64_t drawn_ = 0;
-    bool drewOnRequest_ = false;
+    RedrawOnRequest redraw_{refreshScores};
 };

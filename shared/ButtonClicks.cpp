@@ -1,4 +1,4 @@
-#include "levelflow/ButtonClicks.h"
+#include "shared/ButtonClicks.h"
 
 #include "engine/Log.h"
 

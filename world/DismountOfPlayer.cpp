@@ -12,14 +12,13 @@ using State = KestroEnumerations::PlayerStatesEnum;
 
 KESTRO_REGISTER(DismountOfPlayer)
 
-engine::Ref<engine::GameObject> DismountOfPlayer::currentMount;
 engine::Ref<engine::GameObject> DismountOfPlayer::playerPositionInMountObj;
 bool DismountOfPlayer::startTimerToReactivate = false;
 bool DismountOfPlayer::ridingActivated = false;
 
 void DismountOfPlayer::Describe(engine::Fields<DismountOfPlayer>& f) {
-    f("inputToDismount", &DismountOfPlayer::inputToDismount);
-    f("timeToReactivateMount", &DismountOfPlayer::timeToReactivateMount);
+    f(KESTRO_FIELD(DismountOfPlayer, inputToDismount));
+    f(KESTRO_FIELD(DismountOfPlayer, timeToReactivateMount));
 }
 
 void DismountOfPlayer::ResetForTests() {

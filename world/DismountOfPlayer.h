@@ -2,6 +2,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
+#include "shared/SharedFlags.h"
 
 /// On the player object: ends a ride with the dismount control and times the wait after a
 /// dismount before any ride can start again. Its class-wide fields name the mount being ridden.
@@ -13,7 +14,7 @@ class DismountOfPlayer : public engine::Component {
     float timerToReactivateMount = 0;
 
     /// The top-level object of the mount being ridden; empty (or destroyed) when not riding.
-    static engine::Ref<engine::GameObject> currentMount;
+    static inline engine::Ref<engine::GameObject>& currentMount = SharedFlags::currentMount;
     /// The seat (RideTheMount object) of the mount being ridden.
     static engine::Ref<engine::GameObject> playerPositionInMountObj;
     static bool startTimerToReactivate;

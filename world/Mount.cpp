@@ -2,6 +2,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/Body2D.h"
+#include "player/MotionFlags.h"
 #include "player/Player.h"
 #include "player/PlayerStates.h"
 #include "world/DismountOfPlayer.h"
@@ -24,15 +25,8 @@ void Mount::onUpdate() {
     if (DismountOfPlayer::currentMount.get() != &gameObject()) return;
     KeepRiderInTheSeat();
     const engine::Vec2 v = thisRigidBody->velocity();
-    PlayerStates::SetPlayerStateValue(State::PlayerIsMovingInXAxis,
-                                      v.x >= kMovingThreshold || v.x <= -kMovingThreshold);
-    if (v.y > 0) {
-        PlayerStates::SetPlayerStateValue(State::PlayerVelocityYPositive, true);
-        PlayerStates::SetPlayerStateValue(State::PlayerVelocityYNegative, false);
-    } else {
-        PlayerStates::SetPlayerStateValue(State::PlayerVelocityYNegative, v.y < 0);
-        PlayerStates::SetPlayerStateValue(State::PlayerVelocityYPositive, false);
-    }
+    PublishHorizontalMotion(v, kMovingThreshold);
+    PublishVerticalMotion(v);
 }
 
 void Mount::KeepRiderInTheSeat() {

@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
+#include "player/ImmunityTime.h"
 #include "player/PlayerStates.h"
 #include "saved/PlayerProgress.h"
 #include "world/DismountOfPlayer.h"
@@ -14,14 +15,13 @@ using State = KestroEnumerations::PlayerStatesEnum;
 KESTRO_REGISTER(MountLifeManager)
 
 void MountLifeManager::Describe(engine::Fields<MountLifeManager>& f) {
-    f("rideTheMount", &MountLifeManager::rideTheMount)("mountUI", &MountLifeManager::mountUI);
-    f("showIconForMount", &MountLifeManager::showIconForMount)("mountIcon", &MountLifeManager::mountIcon);
-    f("uIOfIcon", &MountLifeManager::uIOfIcon)("health", &MountLifeManager::health);
-    f("countHealth0", &MountLifeManager::countHealth0)("immunityTime", &MountLifeManager::immunityTime);
-    f("useUIForMount", &MountLifeManager::useUIForMount)("useHealthFilling",
-                                                         &MountLifeManager::useHealthFilling);
-    f("healthFiller", &MountLifeManager::healthFiller);
-    f("timeToDestroyWhenDie", &MountLifeManager::timeToDestroyWhenDie);
+    f(KESTRO_FIELD(MountLifeManager, rideTheMount))(KESTRO_FIELD(MountLifeManager, mountUI));
+    f(KESTRO_FIELD(MountLifeManager, showIconForMount))(KESTRO_FIELD(MountLifeManager, mountIcon));
+    f(KESTRO_FIELD(MountLifeManager, uIOfIcon))(KESTRO_FIELD(MountLifeManager, health));
+    f(KESTRO_FIELD(MountLifeManager, countHealth0))(KESTRO_FIELD(MountLifeManager, immunityTime));
+    f(KESTRO_FIELD(MountLifeManager, useUIForMount))(KESTRO_FIELD(MountLifeManager, useHealthFilling));
+    f(KESTRO_FIELD(MountLifeManager, healthFiller));
+    f(KESTRO_FIELD(MountLifeManager, timeToDestroyWhenDie));
 }
 
 void MountLifeManager::onCreate() { initialHealth = health; }
@@ -57,13 +57,4 @@ void MountLifeManager::Die() {
     if (RideTheMount* seat = rideTheMount.get()) engine.Destroy(&seat->gameObject());
 }
 
-void MountLifeManager::onUpdate() {
-    if (!PlayerStats::_immunityTimeActivated) return;
-    PlayerStates::SetPlayerStateValue(State::PlayerIsInImmunityTime, true);
-    timerOfImmunity += engine::Time::deltaTime();
-    if (timerOfImmunity >= immunityTime) {
-        PlayerStats::_immunityTimeActivated = false;
-        timerOfImmunity = 0;
-        PlayerStates::SetPlayerStateValue(State::PlayerIsInImmunityTime, false);
-    }
-}
+void MountLifeManager::onUpdate() { KeepImmunityTime(timerOfImmunity, immunityTime); }

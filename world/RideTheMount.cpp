@@ -20,8 +20,8 @@ constexpr float kLandingSpeed = 0.1f;
 }  // namespace
 
 void RideTheMount::Describe(engine::Fields<RideTheMount>& f) {
-    f("howToRide", &RideTheMount::howToRide)("inputControlToRide", &RideTheMount::inputControlToRide);
-    f("disableWeaponOfPlayer", &RideTheMount::disableWeaponOfPlayer);
+    f(KESTRO_FIELD(RideTheMount, howToRide))(KESTRO_FIELD(RideTheMount, inputControlToRide));
+    f(KESTRO_FIELD(RideTheMount, disableWeaponOfPlayer));
 }
 
 void RideTheMount::onCreate() { mountParent = gameObject().root().ref(); }

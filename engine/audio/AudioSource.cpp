@@ -18,11 +18,11 @@ void AudioListener::setVolume(float volume) {
 }
 
 void AudioSource::Describe(Fields<AudioSource>& f) {
-    f("clip", &AudioSource::clip);
+    f(KESTRO_FIELD(AudioSource, clip));
     f("volume", &AudioSource::volume_);
     f("loop", &AudioSource::loop_);
     f("mute", &AudioSource::mute_);
-    f("playOnAwake", &AudioSource::playOnAwake);
+    f(KESTRO_FIELD(AudioSource, playOnAwake));
 }
 
 void AudioSource::setVolume(float volume) {

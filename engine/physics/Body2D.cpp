@@ -7,6 +7,7 @@
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/physics/FixtureBox.h"
 #include "engine/physics/PhysicsInternal.h"
 
 namespace engine {
@@ -29,22 +30,9 @@ b2BodyType B2Type(Body2D::BodyType t) {
 bool Finite(Vec2 v) { return std::isfinite(v.x) && std::isfinite(v.y); }
 
 b2AABB FixturesBox(const b2Body& body) {
-    b2AABB box;
-    box.lowerBound.Set(0, 0);
-    box.upperBound.Set(0, 0);
-    bool first = true;
-    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) {
-        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-            b2AABB part;
-            f->GetShape()->ComputeAABB(&part, body.GetTransform(), i);
-            if (first)
-                box = part;
-            else
-                box.Combine(part);
-            first = false;
-        }
-    }
-    return box;
+    FixtureBox box;
+    for (const b2Fixture* f = body.GetFixtureList(); f; f = f->GetNext()) box.Add(*f);
+    return box.box;
 }
 
 /// A rotation turned about the world z axis by `radians`, kept unit length.

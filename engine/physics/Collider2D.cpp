@@ -5,6 +5,7 @@
 
 #include "engine/GameObject.h"
 #include "engine/physics/Body2D.h"
+#include "engine/physics/FixtureBox.h"
 #include "engine/physics/PhysicsInternal.h"
 #include "engine/physics/ShapeBuilder.h"
 
@@ -19,22 +20,9 @@ bool SameMapping(const float a[6], const float b[6]) {
 }
 
 b2AABB BoxOf(const std::vector<b2Fixture*>& fixtures) {
-    b2AABB box;
-    box.lowerBound.Set(0, 0);
-    box.upperBound.Set(0, 0);
-    bool first = true;
-    for (const b2Fixture* f : fixtures) {
-        for (int i = 0; i < f->GetShape()->GetChildCount(); ++i) {
-            b2AABB part;
-            f->GetShape()->ComputeAABB(&part, f->GetBody()->GetTransform(), i);
-            if (first)
-                box = part;
-            else
-                box.Combine(part);
-            first = false;
-        }
-    }
-    return box;
+    FixtureBox box;
+    for (const b2Fixture* f : fixtures) box.Add(*f);
+    return box.box;
 }
 }  // namespace
 

@@ -206,9 +206,8 @@ struct Reporter {
         GameObject& o = self->gameObject();
         if (!Listens(o, p.trigger ? kHookTriggers : kHookContacts)) return;
         if (!p.trigger && !info.looked) {
-            Collider2D* a = p.a.get();
-            Collider2D* b = p.b.get();
-            FindContact(*a, *b, info);
+            // The pair's first and second colliders, both known to exist.
+            FindContact(toA ? *self : *other, toA ? *other : *self, info);
         }
         w.engine.DispatchContact(o, HookFor(stage, p.trigger), Describe(*self, *other, toA, info));
     }

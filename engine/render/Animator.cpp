@@ -10,8 +10,8 @@
 namespace engine {
 
 void Animator::Describe(Fields<Animator>& f) {
-    f("controller", &Animator::controller);
-    f("speed", &Animator::speed);
+    f(KESTRO_FIELD(Animator, controller));
+    f(KESTRO_FIELD(Animator, speed));
 }
 
 void Animator::loadController() {

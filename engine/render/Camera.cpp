@@ -14,10 +14,10 @@ std::vector<Camera*>& LiveList() {
 }  // namespace
 
 void Camera::Describe(Fields<Camera>& f) {
-    f("orthographicSize", &Camera::orthographicSize);
-    f("backgroundColor", &Camera::backgroundColor);
-    f("depth", &Camera::depth);
-    f("clearToBackground", &Camera::clearToBackground);
+    f(KESTRO_FIELD(Camera, orthographicSize));
+    f(KESTRO_FIELD(Camera, backgroundColor));
+    f(KESTRO_FIELD(Camera, depth));
+    f(KESTRO_FIELD(Camera, clearToBackground));
 }
 
 const std::vector<Camera*>& Camera::Live() { return LiveList(); }

@@ -52,7 +52,8 @@ void AddShape(DrawList& out, const View& view, const b2Transform& xf, const b2Fi
             const auto* c = static_cast<const b2CircleShape*>(shape);
             constexpr int kSides = 16;
             for (int i = 0; i < kSides; ++i) {
-                const float a0 = 6.2831853f * i / kSides, a1 = 6.2831853f * (i + 1) / kSides;
+                const float a0 = 6.2831853f * static_cast<float>(i) / kSides,
+                            a1 = 6.2831853f * static_cast<float>(i + 1) / kSides;
                 AddSegment(out, at(c->m_p + c->m_radius * b2Vec2(std::cos(a0), std::sin(a0))),
                            at(c->m_p + c->m_radius * b2Vec2(std::cos(a1), std::sin(a1))), color);
             }
@@ -84,8 +85,9 @@ void PaintColliders(DrawList& out) {
     Engine* engine = Engine::CurrentOrNull();
     const Camera* camera = Camera::main();
     if (!engine || !camera || camera->orthographicSize <= 0) return;
-    const View view{camera->transform().position().xy(), out.height / (2 * camera->orthographicSize),
-                    out.width * 0.5f, out.height * 0.5f};
+    const View view{camera->transform().position().xy(),
+                    static_cast<float>(out.height) / (2 * camera->orthographicSize),
+                    static_cast<float>(out.width) * 0.5f, static_cast<float>(out.height) * 0.5f};
     auto& bodies = S().bodies;
     bodies.clear();
     for (Collider2D* c : engine->FindObjectsOfType<Collider2D>())

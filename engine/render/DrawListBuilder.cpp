@@ -71,9 +71,10 @@ void DrawListBuilder::Build(int width, int height, DrawList& out) {
 void DrawListBuilder::BuildCamera(const Camera& camera, DrawList& out) {
     View view;
     view.eye = camera.transform().position().xy();
-    view.halfWidth = out.width * 0.5f;
-    view.halfHeight = out.height * 0.5f;
-    view.pixelsPerUnit = camera.orthographicSize > 0 ? out.height / (2 * camera.orthographicSize) : 0;
+    view.halfWidth = static_cast<float>(out.width) * 0.5f;
+    view.halfHeight = static_cast<float>(out.height) * 0.5f;
+    view.pixelsPerUnit =
+        camera.orthographicSize > 0 ? static_cast<float>(out.height) / (2 * camera.orthographicSize) : 0;
     if (camera.clearToBackground) {
         DrawCommand& clear = out.commands.emplace_back();
         clear.kind = DrawKind::Clear;
@@ -124,9 +125,10 @@ void DrawListBuilder::emitSprite(SpriteRenderer& r, const View& view, DrawList& 
     if (std::fabs(centre.x - view.eye.x) > w + reach || std::fabs(centre.y - view.eye.y) > h + reach) return;
 
     const TextureInfo& tex = SpriteAssets::Texture(sprite.texture);
-    float u0 = sprite.pixels.x / tex.width, u1 = (sprite.pixels.x + sprite.pixels.width) / tex.width;
-    float vTop = sprite.pixels.y / tex.height,
-          vBottom = (sprite.pixels.y + sprite.pixels.height) / tex.height;
+    float u0 = sprite.pixels.x / static_cast<float>(tex.width),
+          u1 = (sprite.pixels.x + sprite.pixels.width) / static_cast<float>(tex.width);
+    float vTop = sprite.pixels.y / static_cast<float>(tex.height),
+          vBottom = (sprite.pixels.y + sprite.pixels.height) / static_cast<float>(tex.height);
     if (r.flipX) std::swap(u0, u1);
     if (r.flipY) std::swap(vTop, vBottom);
     const Rgba8 color =
@@ -181,8 +183,7 @@ void DrawListBuilder::emitLine(LineRenderer& r, const View& view, DrawList& out)
         const Vec2 normal = Vec2{-(b.y - a.y), b.x - a.x} / length;
         const float w0 = Lerp(r.startWidth, r.endWidth, f0) * 0.5f,
                     w1 = Lerp(r.startWidth, r.endWidth, f1) * 0.5f;
-        const Color c0{Lerp(r.startColor.r, r.endColor.r, f0), Lerp(r.startColor.g, r.endColor.g, f0),
-                       Lerp(r.startColor.b, r.endColor.b, f0), Lerp(r.startColor.a, r.endColor.a, f0)};
+        const Color c0 = Lerp(r.startColor, r.endColor, f0);
         const Vec2 corners[4] = {view.toScreen(a + normal * w0), view.toScreen(b + normal * w1),
                                  view.toScreen(b - normal * w1), view.toScreen(a - normal * w0)};
         const Vec2 uvs[4] = {{f0, 0}, {f1, 0}, {f1, 1}, {f0, 1}};

@@ -5,12 +5,12 @@
 namespace engine {
 
 void LineRenderer::Describe(Fields<LineRenderer>& f) {
-    f("points", &LineRenderer::points);
-    f("startWidth", &LineRenderer::startWidth);
-    f("endWidth", &LineRenderer::endWidth);
-    f("startColor", &LineRenderer::startColor);
-    f("endColor", &LineRenderer::endColor);
-    f("useWorldSpace", &LineRenderer::useWorldSpace);
+    f(KESTRO_FIELD(LineRenderer, points));
+    f(KESTRO_FIELD(LineRenderer, startWidth));
+    f(KESTRO_FIELD(LineRenderer, endWidth));
+    f(KESTRO_FIELD(LineRenderer, startColor));
+    f(KESTRO_FIELD(LineRenderer, endColor));
+    f(KESTRO_FIELD(LineRenderer, useWorldSpace));
     DescribeCommon(f);
 }
 

@@ -6,7 +6,7 @@
 namespace engine {
 
 void MeshRenderer::Describe(Fields<MeshRenderer>& f) {
-    f("color", &MeshRenderer::color);
+    f(KESTRO_FIELD(MeshRenderer, color));
     DescribeCommon(f);
 }
 

@@ -6,11 +6,11 @@
 namespace engine {
 
 void SpriteRenderer::Describe(Fields<SpriteRenderer>& f) {
-    f("sprite", &SpriteRenderer::sprite);
-    f("color", &SpriteRenderer::color);
-    f("flipX", &SpriteRenderer::flipX);
-    f("flipY", &SpriteRenderer::flipY);
-    f("size", &SpriteRenderer::size);
+    f(KESTRO_FIELD(SpriteRenderer, sprite));
+    f(KESTRO_FIELD(SpriteRenderer, color));
+    f(KESTRO_FIELD(SpriteRenderer, flipX));
+    f(KESTRO_FIELD(SpriteRenderer, flipY));
+    f(KESTRO_FIELD(SpriteRenderer, size));
     DescribeCommon(f);
 }
 

@@ -54,7 +54,7 @@ class UiPainter {
     }
 
     static Rect ToTopLeft(Rect r, const DrawList& out) {
-        return {r.x, out.height - (r.y + r.height), r.width, r.height};
+        return {r.x, static_cast<float>(out.height) - (r.y + r.height), r.width, r.height};
     }
 
     int spriteOf(const Image& image) {
@@ -85,10 +85,13 @@ class UiPainter {
             texture = s.texture;
             // uvRect counts up from the bottom of the sprite; pictures count down from the top.
             const Rect uv = image.filledUvRect();
-            const float u0 = (s.pixels.x + uv.x * s.pixels.width) / tex.width;
-            const float u1 = (s.pixels.x + (uv.x + uv.width) * s.pixels.width) / tex.width;
-            const float vTop = (s.pixels.y + (1 - uv.y - uv.height) * s.pixels.height) / tex.height;
-            const float vBottom = (s.pixels.y + (1 - uv.y) * s.pixels.height) / tex.height;
+            const float u0 = (s.pixels.x + uv.x * s.pixels.width) / static_cast<float>(tex.width);
+            const float u1 =
+                (s.pixels.x + (uv.x + uv.width) * s.pixels.width) / static_cast<float>(tex.width);
+            const float vTop =
+                (s.pixels.y + (1 - uv.y - uv.height) * s.pixels.height) / static_cast<float>(tex.height);
+            const float vBottom =
+                (s.pixels.y + (1 - uv.y) * s.pixels.height) / static_cast<float>(tex.height);
             uvs[0] = {u0, vTop}, uvs[1] = {u1, vTop}, uvs[2] = {u1, vBottom}, uvs[3] = {u0, vBottom};
         }
         out.beginGeometry(texture, &image);

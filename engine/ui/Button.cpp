@@ -6,7 +6,7 @@ KESTRO_REGISTER(Button)
 
 void Button::Describe(Fields<Button>& f) {
     DescribeSelectable(f);
-    f("onClick", &Button::onClick);
+    f(KESTRO_FIELD(Button, onClick));
 }
 
 void Button::onPointerClick(const PointerEventData&) {

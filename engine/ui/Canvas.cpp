@@ -13,9 +13,8 @@ namespace engine {
 KESTRO_REGISTER(Canvas)
 
 void Canvas::Describe(Fields<Canvas>& f) {
-    f("sortOrder", &Canvas::sortOrder)("scaleMode", &Canvas::scaleMode)("scaleFactor", &Canvas::scaleFactor)(
-        "referenceResolution", &Canvas::referenceResolution)("matchWidthOrHeight",
-                                                             &Canvas::matchWidthOrHeight);
+    f(KESTRO_FIELD(Canvas, sortOrder))(KESTRO_FIELD(Canvas, scaleMode))(KESTRO_FIELD(Canvas, scaleFactor))(
+        KESTRO_FIELD(Canvas, referenceResolution))(KESTRO_FIELD(Canvas, matchWidthOrHeight));
     f(KESTRO_FIELD(Canvas, renderMode))(KESTRO_FIELD(Canvas, size))(KESTRO_FIELD(Canvas, worldUnitsPerUnit));
 }
 

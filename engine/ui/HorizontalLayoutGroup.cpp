@@ -27,12 +27,11 @@ RectTransform* LaidOutChild(const GameObject& child) {
 }  // namespace
 
 void HorizontalLayoutGroup::Describe(Fields<HorizontalLayoutGroup>& f) {
-    f("padding", &HorizontalLayoutGroup::padding)("spacing", &HorizontalLayoutGroup::spacing)(
-        "childAlignment", &HorizontalLayoutGroup::childAlignment)("childControlWidth",
-                                                                  &HorizontalLayoutGroup::childControlWidth)(
-        "childControlHeight", &HorizontalLayoutGroup::childControlHeight)(
-        "childForceExpandWidth", &HorizontalLayoutGroup::childForceExpandWidth)(
-        "childForceExpandHeight", &HorizontalLayoutGroup::childForceExpandHeight);
+    f(KESTRO_FIELD(HorizontalLayoutGroup, padding))(KESTRO_FIELD(HorizontalLayoutGroup, spacing))(
+        KESTRO_FIELD(HorizontalLayoutGroup, childAlignment))(KESTRO_FIELD(
+        HorizontalLayoutGroup, childControlWidth))(KESTRO_FIELD(HorizontalLayoutGroup, childControlHeight))(
+        KESTRO_FIELD(HorizontalLayoutGroup, childForceExpandWidth))(
+        KESTRO_FIELD(HorizontalLayoutGroup, childForceExpandHeight));
 }
 
 void HorizontalLayoutGroup::onEnable() {

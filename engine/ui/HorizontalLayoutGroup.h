@@ -8,8 +8,8 @@ namespace engine {
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
     static void Describe(Fields<RectOffset>& f) {
-        f("left", &RectOffset::left)("right", &RectOffset::right)("top", &RectOffset::top)(
-            "bottom", &RectOffset::bottom);
+        f(KESTRO_FIELD(RectOffset, left))(KESTRO_FIELD(RectOffset, right))(KESTRO_FIELD(RectOffset, top))(
+            KESTRO_FIELD(RectOffset, bottom));
     }
 };
 

@@ -8,8 +8,8 @@ KESTRO_REGISTER(Image)
 
 void Image::Describe(Fields<Image>& f) {
     DescribeGraphic(f);
-    f("sprite", &Image::sprite)("fillAmount", &Image::fillAmount_)("fillMethod", &Image::fillMethod)(
-        "fillOrigin", &Image::fillOrigin)("uvRect", &Image::uvRect);
+    f(KESTRO_FIELD(Image, sprite))("fillAmount", &Image::fillAmount_)(KESTRO_FIELD(Image, fillMethod))(
+        KESTRO_FIELD(Image, fillOrigin))(KESTRO_FIELD(Image, uvRect));
 }
 
 namespace {

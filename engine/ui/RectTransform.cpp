@@ -13,9 +13,9 @@ namespace engine {
 KESTRO_REGISTER(RectTransform)
 
 void RectTransform::Describe(Fields<RectTransform>& f) {
-    f("anchorMin", &RectTransform::anchorMin)("anchorMax", &RectTransform::anchorMax)(
-        "pivot", &RectTransform::pivot)("anchoredPosition", &RectTransform::anchoredPosition)(
-        "sizeDelta", &RectTransform::sizeDelta);
+    f(KESTRO_FIELD(RectTransform, anchorMin))(KESTRO_FIELD(RectTransform, anchorMax))(
+        KESTRO_FIELD(RectTransform, pivot))(KESTRO_FIELD(RectTransform, anchoredPosition))(
+        KESTRO_FIELD(RectTransform, sizeDelta));
 }
 
 namespace {

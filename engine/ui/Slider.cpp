@@ -10,9 +10,9 @@ KESTRO_REGISTER(Slider)
 
 void Slider::Describe(Fields<Slider>& f) {
     DescribeSelectable(f);
-    f("minValue", &Slider::minValue)("maxValue", &Slider::maxValue)("wholeNumbers", &Slider::wholeNumbers)(
-        "value", &Slider::value_)("fillRect", &Slider::fillRect)("handleRect", &Slider::handleRect)(
-        "onValueChanged", &Slider::onValueChanged);
+    f(KESTRO_FIELD(Slider, minValue))(KESTRO_FIELD(Slider, maxValue))(KESTRO_FIELD(Slider, wholeNumbers))(
+        "value", &Slider::value_)(KESTRO_FIELD(Slider, fillRect))(KESTRO_FIELD(Slider, handleRect))(
+        KESTRO_FIELD(Slider, onValueChanged));
 }
 
 void Slider::onCreate() { SetValueWithoutNotify(value_); }

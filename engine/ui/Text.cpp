@@ -6,7 +6,8 @@ KESTRO_REGISTER(Text)
 
 void Text::Describe(Fields<Text>& f) {
     DescribeGraphic(f);
-    f("text", &Text::text)("font", &Text::font)("fontSize", &Text::fontSize)("alignment", &Text::alignment);
+    f(KESTRO_FIELD(Text, text))(KESTRO_FIELD(Text, font))(KESTRO_FIELD(Text, fontSize))(
+        KESTRO_FIELD(Text, alignment));
 }
 
 }  // namespace engine

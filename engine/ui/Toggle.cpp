@@ -8,7 +8,7 @@ KESTRO_REGISTER(Toggle)
 
 void Toggle::Describe(Fields<Toggle>& f) {
     DescribeSelectable(f);
-    f("isOn", &Toggle::isOn_)("graphic", &Toggle::graphic)("onValueChanged", &Toggle::onValueChanged);
+    f("isOn", &Toggle::isOn_)(KESTRO_FIELD(Toggle, graphic))(KESTRO_FIELD(Toggle, onValueChanged));
 }
 
 void Toggle::onPointerClick(const PointerEventData&) {

@@ -90,7 +90,7 @@ bool RegisterBindableMethod(std::string_view component, std::string_view method,
 }
 
 /// Registers a member function of a component type under its registered type name:
-///   ui::RegisterBindableMember<LevelLoader>("LoadLevel", &LevelLoader::LoadLevel);
+///   ui::RegisterBindableMember<LevelLoader>(KESTRO_FIELD(LevelLoader, LoadLevel));
 template <typename T, typename R, typename... P>
 bool RegisterBindableMember(std::string_view method, R (T::*fn)(P...)) {
     static_assert(sizeof...(P) <= 1, "a bindable method takes at most one value");

@@ -4,7 +4,8 @@
 #include "engine/audio/AudioBackend.h"
 #include "engine/audio/AudioClip.h"
 #include "engine/input/Input.h"
-#include "tests/menus/ShippedContentTest.h"
+#include "player/PlayerStates.h"
+#include "tests/support/ShippedContentTest.h"
 
 namespace {
 
@@ -27,28 +28,9 @@ class ShippedSoundsTest : public ShippedContentTest {
         return static_cast<int>(
             std::count_if(plays.begin(), plays.end(), [&](const auto& e) { return e.clip == clip; }));
     }
-    float PlayerX() const { return Object("Player").transform().position().x; }
-    static void Key(const char* name, bool down) {
-        const int code = engine::Input::KeyCode(name);
-        down ? engine::Input::KeyDown(code) : engine::Input::KeyUp(code);
-    }
-    /// Runs right, jumping where the player reaches each x of `jumpAt`, until `until` is set.
-    void RunRight(std::vector<float> jumpAt, State until, float seconds = 12) {
-        Key("right", true);
-        size_t next = 0;
-        int releaseIn = -1;
-        for (float t = 0; t < seconds && !PlayerStates::GetPlayerStateValue(until); t += kFrame) {
-            if (next < jumpAt.size() && PlayerX() >= jumpAt[next]) {
-                Key("space", true);
-                releaseIn = 6;
-                ++next;
-            } else if (releaseIn-- == 0) {
-                Key("space", false);
-            }
-            Frame();
-        }
-        Key("right", false);
-        Key("space", false);
+    /// Runs right with the keyboard plan `jumpAt` until `until` is set, then half a second more.
+    void RunRightUntil(const std::vector<float>& jumpAt, State until) {
+        RunRight(jumpAt, 12, [until] { return PlayerStates::GetPlayerStateValue(until); });
         Run(0.5f);
     }
     int CoinsLeft() const {
@@ -65,7 +47,7 @@ TEST_F(ShippedSoundsTest, ARunToTheGoalSoundsEveryJumpEveryCoinAndTheWinOnce) {
     Start("World1-Level1");
     Run(0.2f);
     const int coinsBefore = CoinsLeft();
-    RunRight({8.3f, 16.8f, 25.2f}, State::PlayerWinLevel);
+    RunRightUntil(JumpsOf("World1-Level1"), State::PlayerWinLevel);
     ASSERT_TRUE(PlayerStates::GetPlayerStateValue(State::PlayerWinLevel));
     EXPECT_EQ(Played("jump"), 3);
     EXPECT_GT(coinsBefore - CoinsLeft(), 0);
@@ -77,7 +59,7 @@ TEST_F(ShippedSoundsTest, ARunToTheGoalSoundsEveryJumpEveryCoinAndTheWinOnce) {
 TEST_F(ShippedSoundsTest, FallingIntoLavaSoundsTheHurtAndTheLossOnce) {
     Start("World1-Level1");
     Run(0.2f);
-    RunRight({}, State::PlayerLoseLevel);
+    RunRightUntil({}, State::PlayerLoseLevel);
     ASSERT_TRUE(PlayerStates::GetPlayerStateValue(State::PlayerLoseLevel));
     EXPECT_EQ(Played("hurt"), 1);
     EXPECT_EQ(Played("lose"), 1);

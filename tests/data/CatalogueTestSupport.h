@@ -8,20 +8,18 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "data/KestroCatalogues.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/store/KeyValueStore.h"
 #include "saved/KestroSavedData.h"
+#include "tests/support/SceneTest.h"
 
-/// A fresh device for every test: an empty memory store, catalogues not loaded yet, and
-/// catalogue files served from tests/fixtures/Data unless a test replaces one.
-class CatalogueTest : public ::testing::Test {
+/// A fresh device for every test (see SceneTest) whose catalogue files are served from
+/// tests/fixtures/Data unless a test replaces one.
+class CatalogueTest : public testsupport::SceneTest {
   protected:
     void SetUp() override {
-        engine::InstallStore(engine::MakeMemoryStore());
-        KestroCatalogues::ResetAll();
-        KestroSavedData::ResetProcessValuesForTests();
+        SceneTest::SetUp();
         auto files = files_;
         engine::Resources::SetProvider([files](std::string_view path) -> std::optional<std::string> {
             if (auto it = files->find(std::string(path)); it != files->end())
@@ -31,10 +29,8 @@ class CatalogueTest : public ::testing::Test {
     }
 
     void TearDown() override {
+        SceneTest::TearDown();
         engine::Resources::SetProvider({});
-        KestroCatalogues::ResetAll();
-        KestroSavedData::ResetProcessValuesForTests();
-        engine::InstallStore(engine::MakeMemoryStore());
     }
 
     /// Serves `text` for the catalogue file `path` ("Data/WeaponFactory").
@@ -54,11 +50,7 @@ class CatalogueTest : public ::testing::Test {
     }
 
     /// Loads the catalogues again as on the next run of the game (saved progress stays).
-    static void RestartGame() {
-        KestroCatalogues::ResetAll();
-        KestroSavedData::ResetProcessValuesForTests();
-        engine::Resources::ClearCaches();
-    }
+    static void RestartGame() { ResetProcessState(); }
 
   private:
     static std::string FixturePath(std::string_view path) {

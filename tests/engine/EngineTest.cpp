@@ -22,7 +22,8 @@ class TraceProbe : public Component {
     int counter = 0;
     Ref<GameObject> target;
     static void Describe(Fields<TraceProbe>& f) {
-        f("label", &TraceProbe::label)("counter", &TraceProbe::counter)("target", &TraceProbe::target);
+        f(KESTRO_FIELD(TraceProbe, label))(KESTRO_FIELD(TraceProbe, counter))(
+            KESTRO_FIELD(TraceProbe, target));
     }
     void onCreate() override { Trace().push_back(label + ".create"); }
     void onEnable() override { Trace().push_back(label + ".enable"); }

@@ -84,7 +84,7 @@ TEST_F(GameOverManagerTest, ALossIsRoutedByTheStoredSavePoint) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetProcessWideState();
+        FreshDevice();
         LoadLevel();
         if (c.storedSavePoint != -2) SavePoints::SetSavePoint(c.storedSavePoint);
         engine::LogCapture log;
@@ -162,7 +162,7 @@ TEST_F(GameOverManagerTest, ContinuingIsOnlyPossibleFromALossWithTheContinueWind
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetProcessWideState();
+        FreshDevice();
         LoadLevel();
         Object("Player").transform().setPosition({30, 1, 5});
         SavePoints::SetSavePoint(0);
@@ -222,7 +222,7 @@ TEST_F(GameOverManagerTest, TheWinRecordingFollowsTheScoreTypeFlags) {
     for (const Case& c : cases) {
         SCOPED_TRACE(c.levelScore);
         engine::InstallStore(engine::MakeMemoryStore());
-        ResetProcessWideState();
+        FreshDevice();
         LoadLevel();
         for (int i = 0; i < 4; ++i) {
             Score::SetScoreOfLevel(i, c.levelScore);
@@ -272,7 +272,7 @@ TEST_F(GameOverManagerTest, TheGiveUpButtonEndsTheLevelAtOnce) {
 TEST_F(GameOverManagerTest, MissingWindowsAreReportedAndTheLevelStillEnds) {
     for (const char* result : {"lose", "win"}) {
         SCOPED_TRACE(result);
-        ResetProcessWideState();
+        FreshDevice();
         LoadLevel({{"uIOfLevelFinished", nullptr}});
         engine::LogCapture log;
         Level().FinishTheGame(result, false);

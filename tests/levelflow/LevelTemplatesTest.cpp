@@ -12,6 +12,7 @@
 #include "engine/render/SpriteAssets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
+#include "game/ProcessState.h"
 #include "saved/KestroSavedData.h"
 
 namespace {
@@ -23,16 +24,11 @@ class LevelTemplatesTest : public ::testing::Test {
     void SetUp() override {
         previousRoot_ = engine::Content::Root();
         engine::Content::SetRoot(kContent);
-        engine::Resources::ClearCaches();
-        engine::SpriteAssets::ClearCaches();
-        KestroCatalogues::ResetAll();
+        ResetProcessState();
     }
     void TearDown() override {
         engine::Content::SetRoot(previousRoot_);
-        engine::Resources::ClearCaches();
-        engine::SpriteAssets::ClearCaches();
-        KestroCatalogues::ResetAll();
-        KestroSavedData::ResetProcessValuesForTests();
+        ResetProcessState();
     }
     std::string previousRoot_;
 };

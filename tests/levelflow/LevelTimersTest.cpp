@@ -97,7 +97,7 @@ TEST_F(LevelTimersTest, AtZeroTheCountdownTakesHealthOnceAndShowsNoNegativeTime)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.timer.dump());
-        ResetProcessWideState();
+        FreshDevice();
         json timer = c.timer;
         timer["timeOfCounter"] = 0.3;
         timer["timeFormat"] = 2;
@@ -151,7 +151,7 @@ TEST_F(LevelTimersTest, TheStopwatchStopsOnAStateAndKeepsTheShortestTime) {
     const Case cases[] = {{0, 1.25f}, {0.5f, 0.5f}, {3, 1.25f}};  // nothing stored yet: the first time counts
     for (const Case& c : cases) {
         SCOPED_TRACE(c.storedBest);
-        ResetProcessWideState();
+        FreshDevice();
         LoadTimer("GameTimeUpScore", {{"whenStop", {kPlayerWinLevel}},
                                       {"saveWhenWin", true},
                                       {"saveTheShortestTime", true},
@@ -174,7 +174,7 @@ TEST_F(LevelTimersTest, AContinueRestartsTheStopwatchOrResumesItFromTheSavedTime
     };
     const Case cases[] = {{true, false, 0}, {true, true, 8}, {false, true, 8}, {false, false, 2}};
     for (const Case& c : cases) {
-        ResetProcessWideState();
+        FreshDevice();
         LoadTimer("GameTimeUpScore", {{"restartTime", c.restart}, {"continueWithLastSavedTime", c.resume}});
         Step(8, 0.25f);
         KestroSavedData::SavePoints::SetCurrentTimeOfSavePoint(8);

@@ -69,7 +69,7 @@ TEST_F(SavePointTest, ACheckpointIsSwitchedOffDestroyedOrLeftActive) {
         {true, false, true, false}, {false, false, true, true}, {false, true, false, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.disableCollider << c.destroy);
-        ResetProcessWideState();
+        FreshDevice();
         LoadCheckpoints(
             {{"destroyGameObjectOnTrigger", c.destroy}, {"disableColliderOnTrigger", c.disableCollider}});
         Check("Check2").onTriggerEnter(Touch("Player"));

@@ -10,6 +10,7 @@
 
 #include "data/KestroCatalogues.h"
 #include "engine/Resources.h"
+#include "game/ProcessState.h"
 #include "saved/KestroSavedData.h"
 #include "tools/sim/Runner.h"
 
@@ -73,11 +74,7 @@ class TestLifeLevelTest : public ::testing::Test {
         for (std::string line; std::getline(lines, line);) frames_.push_back(json::parse(line));
     }
     void SetUp() override { ASSERT_EQ(frames_.size(), static_cast<size_t>(kFrames + 1)); }
-    static void Restart() {
-        KestroCatalogues::ResetAll();
-        KestroSavedData::ResetProcessValuesForTests();
-        engine::Resources::ClearCaches();
-    }
+    static void Restart() { ResetProcessState(); }
 
     static const json& At(int frame, const std::string& probe) {
         return frames_[static_cast<size_t>(frame)]["probes"][probe];

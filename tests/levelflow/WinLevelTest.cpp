@@ -39,7 +39,7 @@ TEST_F(WinLevelTest, TheGoalWinsOnItsEventForThePlayerOrAnyMount) {
                           {1, "Player", false, true}, {1, "Player", true, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << c.activator << c.toucher << c.trigger);
-        ResetProcessWideState();
+        FreshDevice();
         LoadGoal({{"actionActivator", c.activator}});
         if (c.trigger)
             Goal().onTriggerEnter(Touch(c.toucher));
@@ -77,7 +77,7 @@ TEST_F(WinLevelTest, ScoreConditionsReadTheirKindOfValue) {
     const Case cases[] = {{0, true}, {1, false}, {2, false}, {3, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.kind);
-        ResetProcessWideState();
+        FreshDevice();
         LoadGoal({{"needScoreToWin", true},
                   {"dataTypeSeleced", {c.kind}},
                   {"indexOfScoreselected", {1}},

@@ -1,19 +1,15 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
-#include "engine/Log.h"
 #include "player/Player.h"
 #include "player/PlayerStates.h"
-#include "powers/PlayerPowers.h"
 #include "saved/KestroSavedData.h"
 #include "tests/data/CatalogueTestSupport.h"
 #include "tests/support/TempContent.h"
-#include "world/DismountOfPlayer.h"
 
 /// A level on a fresh device: fixture catalogues, an empty store, and a scene written by the
 /// test. "Forest-1" is "World 1 - Level 1" in the fixture level catalogue; score type 0
@@ -21,26 +17,6 @@
 class LevelFixture : public CatalogueTest {
   protected:
     using State = KestroEnumerations::PlayerStatesEnum;
-
-    void SetUp() override {
-        CatalogueTest::SetUp();
-        ResetProcessWideState();
-    }
-    void TearDown() override {
-        engine_.reset();
-        ResetProcessWideState();
-        CatalogueTest::TearDown();
-    }
-
-    /// A fresh device again: an empty store and the process-wide values of a new run.
-    static void ResetProcessWideState() {
-        engine::InstallStore(engine::MakeMemoryStore());
-        KestroSavedData::ResetProcessValuesForTests();
-        Player::ResetForTests();
-        DismountOfPlayer::ResetForTests();
-        PlayerStates::ResetForTests();
-        PlayerPowers::ScoreDuplicatorActivated = false;
-    }
 
     /// The player object: tag "Player", a body without gravity, the player component and a
     /// life manager with `life` as its fields (3 health, 3 lives and 0.5 s immunity unless set).
@@ -65,28 +41,14 @@ class LevelFixture : public CatalogueTest {
     /// Writes the scene, loads it and runs the start hooks (no frame yet).
     void Load(const nlohmann::json& objects, const std::string& sceneName = "Forest-1") {
         content_.WriteScene(sceneName, nlohmann::json{{"objects", objects}}.dump());
-        engine_.reset();
-        engine_ = std::make_unique<engine::Engine>();
-        ASSERT_TRUE(engine_->LoadSceneNow(sceneName));
+        ASSERT_TRUE(StartEngine(sceneName));
         engine_->RunPendingStarts();
     }
     /// Runs frames of `dt` seconds.
     void Step(int frames = 1, float dt = 0.02f) {
-        for (int i = 0; i < frames; ++i) engine_->Frame(dt);
+        for (int i = 0; i < frames; ++i) engine().Frame(dt);
     }
 
-    engine::Engine& engine() { return *engine_; }
-    engine::GameObject& Object(const std::string& name) {
-        engine::GameObject* o = engine_->FindObjectByName(name, true);
-        if (!o) ADD_FAILURE() << "no object " << name;
-        return *o;
-    }
-    template <typename T>
-    T& Get(const std::string& objectName) {
-        T* c = Object(objectName).GetComponent<T>();
-        if (!c) ADD_FAILURE() << objectName << " has no " << T::kTypeName;
-        return *c;
-    }
     /// A contact or trigger event from the object named `name`.
     engine::Collision Touch(const std::string& name) {
         engine::Collision c;
@@ -99,5 +61,4 @@ class LevelFixture : public CatalogueTest {
     static int Lives() { return KestroSavedData::Player::PlayerStats::GetTotalLives(); }
 
     testsupport::TempContent content_;
-    std::unique_ptr<engine::Engine> engine_;
 };

@@ -39,7 +39,7 @@ TEST_F(PlayerLifeIncreaseTest, PickUpsAddHealthOnlyBelowTheDefaultAndWholeLives)
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetProcessWideState();
+        FreshDevice();
         LoadPickUp(c.pickUp);
         PlayerStats::SetHealth(c.healthBefore);
         Heart().onTriggerEnter(Touch(c.touchedBy));

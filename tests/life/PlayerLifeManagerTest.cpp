@@ -50,7 +50,7 @@ TEST_F(PlayerLifeManagerTest, ExhaustedHealthAndLivesFollowTheCountingRules) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetProcessWideState();
+        FreshDevice();
         LoadWithTracedActions({{"countHealth0", c.countHealth0}, {"countLive0", c.countLive0}});
         PlayerStats::SetTotalLives(c.livesBefore);
         PlayerStats::SetHealth(c.healthAfterHit);
@@ -72,7 +72,7 @@ TEST_F(PlayerLifeManagerTest, ImmunityEndsWhenItsTimeIsReachedAtLeast) {
     const Case cases[] = {{0.5f, 0.25f, 1}, {0.5f, 0.125f, 3}, {0, 0.02f, 0}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.immunityTime);
-        ResetProcessWideState();
+        FreshDevice();
         Load(json::array({PlayerObject({{"immunityTime", c.immunityTime}})}));
         PlayerStats::_immunityTimeActivated = true;
         for (int frame = 1; frame <= c.framesStillImmune; ++frame) {
@@ -108,7 +108,7 @@ TEST_F(PlayerLifeManagerTest, NoLivesWithoutCountingZeroIsReportedAtStart) {
 TEST_F(PlayerLifeManagerTest, LivesTextIsASpaceAndThePattern) {
     for (const char* format : {"00", ""}) {
         SCOPED_TRACE(format);
-        ResetProcessWideState();
+        FreshDevice();
         Load(json::array(
             {PlayerObject(
                  {{"showTotalLives", true}, {"totalLivesText", "Lives"}, {"formatTotalLives", format}}),
@@ -191,7 +191,7 @@ TEST_F(HealthBarTest, AStartWithoutHealthNeverDividesByZero) {
     Life().RefreshLife();
     EXPECT_EQ(Fill(), 0.5f);
 
-    ResetProcessWideState();
+    FreshDevice();
     PlayerStats::SetHealth(0);
     LoadBar(0);
     PlayerStats::SetHealth(0.5f);

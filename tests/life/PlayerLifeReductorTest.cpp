@@ -133,7 +133,7 @@ TEST_F(PlayerLifeReductorTest, FixedHitsFollowImmunityShieldsAndTheirActivator) 
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetProcessWideState();
+        FreshDevice();
         LoadTrap(c.trap, true);  // health 0 and -1 stay visible
         PlayerStats::_immunityTimeActivated = c.immuneBefore;
         PlayerStates::SetPlayerStateValue(State::UsingPowerKillerShield, c.shield);
@@ -198,7 +198,7 @@ TEST_F(PlayerLifeReductorTest, TheRiddenMountTakesTheHitUnlessItPassesItOn) {
         {true, false, 3, 9}, {true, true, 2, 10}, {false, false, 3, 10}, {false, true, 3, 10}};
     for (const Case& c : cases) {
         SCOPED_TRACE(testing::Message() << "ridden " << c.ridden << " send " << c.sendToPlayer);
-        ResetProcessWideState();
+        FreshDevice();
         LoadTrap({{"actionActivator", 3}, {"healthToReduce", 1}, {"sendDamagesToThePlayer", c.sendToPlayer}});
         if (c.ridden) Ride();
         Trap().onTriggerEnter(Touch("Horse"));
@@ -222,7 +222,7 @@ TEST_F(PlayerLifeReductorTest, AMountDrainEndsWhenTheMountIsLeftSwitchedOffOrGon
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetProcessWideState();
+        FreshDevice();
         LoadTrap({{"actionActivator", 5}, {"healthToReduce", 1}});
         Ride();
         Trap().onTriggerEnter(Touch("Horse"));
@@ -243,7 +243,7 @@ TEST_F(PlayerLifeReductorTest, AMountDrainEndsWhenTheMountIsLeftSwitchedOffOrGon
 TEST_F(PlayerLifeReductorTest, NothingHurtsOnceTheLevelIsLostOrWon) {
     for (State end : {State::PlayerLoseLevel, State::PlayerWinLevel}) {
         SCOPED_TRACE(static_cast<int>(end));
-        ResetProcessWideState();
+        FreshDevice();
         LoadTrap({{"actionActivator", 5}, {"healthToReduce", 2}});
         Trap().onTriggerEnter(Touch("Player"));
         Step(25, 0.02f);

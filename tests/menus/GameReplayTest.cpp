@@ -10,7 +10,7 @@
 #include "saved/SavePoints.h"
 #include "saved/Scores.h"
 #include "tests/menus/ScriptedRewardedVideo.h"
-#include "tests/menus/ShippedContentTest.h"
+#include "tests/support/ShippedContentTest.h"
 
 namespace {
 
@@ -22,35 +22,6 @@ using State = KestroEnumerations::PlayerStatesEnum;
 /// Plays the shipped game with the keyboard: holds a direction and taps jump at chosen places.
 class GameReplayTest : public ShippedContentTest {
   protected:
-    float PlayerX() const { return Object("Player").transform().position().x; }
-    static void Key(const char* name, bool down) {
-        const int code = engine::Input::KeyCode(name);
-        if (down)
-            engine::Input::KeyDown(code);
-        else
-            engine::Input::KeyUp(code);
-    }
-    /// Runs right, tapping jump once the player passes each of `jumpAt` (world x), until
-    /// `done` holds or `seconds` pass; true when `done` held.
-    template <typename Done>
-    bool RunRight(std::vector<float> jumpAt, float seconds, Done done) {
-        Key("right", true);
-        size_t next = 0;
-        int releaseIn = -1;
-        for (float t = 0; t < seconds && !done(); t += kFrame) {
-            if (next < jumpAt.size() && PlayerX() >= jumpAt[next]) {
-                Key("space", true);
-                releaseIn = 6;
-                ++next;
-            } else if (releaseIn-- == 0) {
-                Key("space", false);
-            }
-            Frame();
-        }
-        Key("right", false);
-        Key("space", false);
-        return done();
-    }
     static bool Flag(State s) { return PlayerStates::tablesMade() && PlayerStates::GetPlayerStateValue(s); }
 
     /// The level's mediation plays videos from the test's provider from now on.
@@ -78,7 +49,7 @@ TEST_F(GameReplayTest, FromTheStartMenuThroughTheLevelSelectionLevelOneIsWonAndS
 
     Run(0.2f);
     engine::LogCapture log;
-    const bool won = RunRight({8.3f, 16.8f, 25.2f}, 20, [] { return Flag(State::PlayerWinLevel); });
+    const bool won = RunRight(JumpsOf("World1-Level1"), 20, [] { return Flag(State::PlayerWinLevel); });
     ASSERT_TRUE(won) << "the player stopped at x " << PlayerX();
     Run(1.5f);
     EXPECT_TRUE(Shown("LevelFinishedWindow"));
@@ -128,20 +99,8 @@ TEST_F(GameReplayTest, ALevelLostAfterASavePointContinuesThereWithARewardedVideo
 
 namespace {
 
-struct LevelPlan {
-    const char* scene;
-    const char* identification;
-    std::vector<float> jumpAt;  ///< world x of each jump key press (two close ones: a double jump)
-};
-
 TEST_F(GameReplayTest, EveryLevelOfWorldOneCanBeWonWithTheKeyboard) {
-    const LevelPlan plans[] = {
-        {"World1-Level1", "World 1 - Level 1", {8.3f, 16.8f, 25.2f}},
-        {"World1-Level2", "World 1 - Level 2", {14.6f, 25.0f, 26.4f, 37.2f}},
-        {"World1-Level3", "World 1 - Level 3", {1.2f, 17.8f, 24.2f, 36.0f, 45.0f}},  // 1.2: onto the dino
-        {"World1-Level4", "World 1 - Level 4", {12.6f, 24.6f, 28.6f, 42.4f}},
-    };
-    for (const LevelPlan& plan : plans) {
+    for (const testsupport::LevelPlan& plan : testsupport::WorldOnePlans()) {
         FreshDevice();
         Start(plan.scene);
         Run(0.2f);

@@ -1,12 +1,10 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
-#include "engine/ui/EventSystem.h"
 #include "saved/Levels.h"
 #include "tests/data/CatalogueTestSupport.h"
 #include "tests/support/TempContent.h"
@@ -27,11 +25,6 @@ class MenuSceneTest : public CatalogueTest {
             {"level": [{"startUnlocked": false, "sceneName": ""},
                        {"startUnlocked": false, "sceneName": "W2L1"}, {"startUnlocked": true, "sceneName": "W2L2"}]}
         ]})"));
-        engine::EventSystem::SetScreenSize(1280, 720);
-    }
-    void TearDown() override {
-        engine_.reset();
-        CatalogueTest::TearDown();
     }
 
     /// Writes a scene that only holds a marker object named after it.
@@ -44,27 +37,19 @@ class MenuSceneTest : public CatalogueTest {
 
     /// Starts the game in `scene` and runs its first frame (start hooks included).
     engine::Engine& Start(const std::string& scene) {
-        engine_.reset();
-        engine_ = std::make_unique<engine::Engine>();
-        EXPECT_TRUE(engine_->LoadSceneNow(scene));
-        engine_->Frame(kFrame);
+        EXPECT_TRUE(StartEngine(scene));
+        engine().Frame(kFrame);
         return *engine_;
     }
     void Run(float seconds) {
-        for (float t = 0; t < seconds - 1e-4f; t += kFrame) engine_->Frame(kFrame);
-    }
-    engine::GameObject& Object(const std::string& name) const {
-        engine::GameObject* o = engine_->FindObjectByName(name, true);
-        if (!o) ADD_FAILURE() << "no object " << name;
-        return *o;
+        for (float t = 0; t < seconds - 1e-4f; t += kFrame) engine().Frame(kFrame);
     }
     bool Shown(const std::string& name) const { return Object(name).activeSelf(); }
     bool Click(const std::string& name) const { return engine::EventSystem::Click(Object(name)); }
-    const std::string& SceneName() const { return engine_->activeSceneName(); }
+    const std::string& SceneName() const { return engine().activeSceneName(); }
 
     static constexpr float kFrame = 1.f / 60;
     testsupport::TempContent content;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 /// The pieces every clickable test scene needs: an event dispatcher and a canvas.

@@ -2,7 +2,7 @@
 #include "engine/ui/RectTransform.h"
 #include "saved/Levels.h"
 #include "saved/Scores.h"
-#include "tests/menus/ShippedContentTest.h"
+#include "tests/support/ShippedContentTest.h"
 
 namespace {
 

@@ -22,7 +22,7 @@ class TestControlRecorder : public engine::Component {
     int controls = 9;
     std::vector<ControlFrame> frames;
     static void Describe(engine::Fields<TestControlRecorder>& f) {
-        f("controls", &TestControlRecorder::controls);
+        f(KESTRO_FIELD(TestControlRecorder, controls));
     }
     void onUpdate() override {
         ControlFrame f;

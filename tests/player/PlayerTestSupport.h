@@ -1,18 +1,14 @@
 #pragma once
-#include <memory>
 #include <string>
 
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
-#include "engine/input/Input.h"
-#include "engine/ui/EventSystem.h"
 #include "player/InputControls.h"
 #include "player/Player.h"
 #include "player/PlayerStates.h"
 #include "tests/data/CatalogueTestSupport.h"
 #include "tests/support/TempContent.h"
-#include "world/DismountOfPlayer.h"
 
 namespace playertest {
 
@@ -41,17 +37,6 @@ class PlayerSceneTest : public CatalogueTest {
     void SetUp() override {
         CatalogueTest::SetUp();
         Serve("Data/InputControlsManager", std::string(kControls));
-        PlayerStates::ResetForTests();
-        InputControls::ResetForTests();
-        Player::ResetForTests();
-        DismountOfPlayer::ResetForTests();
-        engine::Input::Reset();
-        engine::EventSystem::SetScreenSize(1280, 720);
-    }
-    void TearDown() override {
-        engine_.reset();
-        engine::Input::Reset();
-        CatalogueTest::TearDown();
     }
     /// Writes the scene and loads it in a new engine.
     engine::Engine& Load(const std::string& sceneJson) {
@@ -59,26 +44,12 @@ class PlayerSceneTest : public CatalogueTest {
         content_.Write("project.json",
                        R"({"layers": ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI",
             "", "", "Ground", "Player", "Enemies", "Mount"], "scenes": ["Test"]})");
-        engine_ = std::make_unique<engine::Engine>();
-        EXPECT_TRUE(engine_->LoadSceneNow("Test"));
+        EXPECT_TRUE(StartEngine("Test"));
         return *engine_;
     }
-    void Frame(float seconds) { engine_->Frame(seconds); }
-    engine::GameObject& Object(const std::string& name) {
-        engine::GameObject* o = engine_->FindObjectByName(name, true);
-        if (!o) ADD_FAILURE() << "no object " << name;
-        return *o;
-    }
-    template <typename T>
-    T& Get(const std::string& object) {
-        T* c = Object(object).GetComponent<T>();
-        if (!c) ADD_FAILURE() << object << " has no " << T::kTypeName;
-        return *c;
-    }
-    engine::Engine& engine() { return *engine_; }
+    void Frame(float seconds) { engine().Frame(seconds); }
 
     testsupport::TempContent content_;
-    std::unique_ptr<engine::Engine> engine_;
 };
 
 inline bool Flag(KestroEnumerations::PlayerStatesEnum s) { return PlayerStates::GetPlayerStateValue(s); }

@@ -52,7 +52,7 @@ TEST_F(ScoreIncreaserTest, AGainFollowsTheScoreTypeAndTheDuplicator) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        ResetProcessWideState();
+        FreshDevice();
         LoadItems({{"scoreType", c.type}, {"valueToIncrease", 5}}, true, c.duplicated);
         PlayerPowers::ScoreDuplicatorActivated = c.duplicatorOn;
         Coin().onTriggerEnter(Touch("Player"));
@@ -105,7 +105,7 @@ TEST_F(ScoreIncreaserTest, ItemsPayOnceOrUntilTheirDelayedDestruction) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.flags.dump());
-        ResetProcessWideState();
+        FreshDevice();
         json item = c.flags;
         item["valueToIncrease"] = 1;
         LoadItems(item);

@@ -85,7 +85,7 @@ TEST_F(ShowScoreTest, AMissingRewardOfTheLevelScoreIsReported) {
 TEST_F(ShowScoreTest, ARaiseIsNeverLostWhateverPhaseItComesIn) {
     for (int phase : {0, 1}) {
         SCOPED_TRACE(phase);
-        ResetProcessWideState();
+        FreshDevice();
         // The raiser runs after the displays in every phase.
         Load(json::array(
             {Display("First", {{"whatToShowSelected", 1}}),

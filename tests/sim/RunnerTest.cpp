@@ -37,9 +37,9 @@ class SimTestMover : public Component {
     int touches = 0;
     bool mouseHeld = false;
     static void Describe(Fields<SimTestMover>& f) {
-        f("speed", &SimTestMover::speed)("jumps", &SimTestMover::jumps);
-        f("pressedAtFrame", &SimTestMover::pressedAtFrame)("noise", &SimTestMover::noise);
-        f("touches", &SimTestMover::touches)("mouseHeld", &SimTestMover::mouseHeld);
+        f(KESTRO_FIELD(SimTestMover, speed))(KESTRO_FIELD(SimTestMover, jumps));
+        f(KESTRO_FIELD(SimTestMover, pressedAtFrame))(KESTRO_FIELD(SimTestMover, noise));
+        f(KESTRO_FIELD(SimTestMover, touches))(KESTRO_FIELD(SimTestMover, mouseHeld));
     }
     void onCreate() override {
         space_ = Input::KeyCode("space");
@@ -67,7 +67,7 @@ class SimTestClickCounter : public Component, public IPointerHandler {
     KESTRO_COMPONENT(SimTestClickCounter)
   public:
     int clicks = 0;
-    static void Describe(Fields<SimTestClickCounter>& f) { f("clicks", &SimTestClickCounter::clicks); }
+    static void Describe(Fields<SimTestClickCounter>& f) { f(KESTRO_FIELD(SimTestClickCounter, clicks)); }
     void onPointerClick(const PointerEventData&) override { ++clicks; }
 };
 KESTRO_REGISTER(SimTestClickCounter)

@@ -4,14 +4,10 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/ContentCaches.h"
 #include "engine/Engine.h"
 #include "engine/Resources.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/render/AnimationController.h"
-#include "engine/render/Material.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SortingLayers.h"
-#include "engine/render/SpriteAssets.h"
 
 /// Runs a test against the small drawing content in tests/fixtures/render (sprites, a sheet,
 /// materials, an animation set, sounds and the "Drawing" scene) with a fresh engine.
@@ -29,13 +25,7 @@ class DrawingContentTest : public ::testing::Test {
         engine::Content::SetRoot(previousRoot_);
         ClearCaches();
     }
-    static void ClearCaches() {
-        engine::SpriteAssets::ClearCaches();
-        engine::Material::ClearCaches();
-        engine::SortingLayers::ClearCaches();
-        engine::AnimationController::ClearCaches();
-        engine::AudioClips::ClearCaches();
-    }
+    static void ClearCaches() { engine::ResetContentCaches(); }
     engine::Engine& engine() { return *engine_; }
     /// Runs frames of `seconds` each.
     void Step(int frames, float seconds = 0.02f) {

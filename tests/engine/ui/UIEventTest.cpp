@@ -34,11 +34,11 @@ class UiBindingProbe : public Component {
 KESTRO_REGISTER(UiBindingProbe)
 
 [[maybe_unused]] const bool kBound =
-    ui::RegisterBindableMember<UiBindingProbe>("Record", &UiBindingProbe::Record) &&
-    ui::RegisterBindableMember<UiBindingProbe>("Ping", &UiBindingProbe::Ping) &&
-    ui::RegisterBindableMember<UiBindingProbe>("Volume", &UiBindingProbe::Volume) &&
-    ui::RegisterBindableMember<UiBindingProbe>("Switch", &UiBindingProbe::Switch) &&
-    ui::RegisterBindableMember<UiBindingProbe>("Count", &UiBindingProbe::Count);
+    ui::RegisterBindableMember<UiBindingProbe>(KESTRO_FIELD(UiBindingProbe, Record)) &&
+    ui::RegisterBindableMember<UiBindingProbe>(KESTRO_FIELD(UiBindingProbe, Ping)) &&
+    ui::RegisterBindableMember<UiBindingProbe>(KESTRO_FIELD(UiBindingProbe, Volume)) &&
+    ui::RegisterBindableMember<UiBindingProbe>(KESTRO_FIELD(UiBindingProbe, Switch)) &&
+    ui::RegisterBindableMember<UiBindingProbe>(KESTRO_FIELD(UiBindingProbe, Count));
 
 std::vector<std::string> Take() { return std::exchange(Calls(), {}); }
 
