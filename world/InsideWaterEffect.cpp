@@ -7,7 +7,7 @@
 #include "player/PlayerHorizontalMovement.h"
 #include "player/PlayerJump.h"
 #include "player/PlayerStates.h"
-#include "powers/PlayerPowers.h"
+#include "shared/SharedFlags.h"
 #include "world/DismountOfPlayer.h"
 #include "world/Movers.h"
 
@@ -70,7 +70,7 @@ void InsideWaterEffect::onTriggerExit(const engine::Collision& other) {
     if (!Movers::IsPlayerOrMount(other)) return;
     // While a timed flying power runs, that power holds the jump settings and restores them.
     if (auto* jump = Movers::PartOf<PlayerJump>(other);
-        jump && (IsMount(other) || !PlayerPowers::startTimerToDisablePowerToFly)) {
+        jump && (IsMount(other) || !SharedFlags::startTimerToDisablePowerToFly)) {
         jump->activateDoubleJump = jump->originalActivateDoubleJump;
         jump->noLimitOfJumps = jump->originalNoLimitOfJumps;
     }

@@ -4,7 +4,6 @@
 #include <nlohmann/json.hpp>
 
 #include "enemies/Enemy.h"
-#include "game/ProcessState.h"
 #include "tests/player/PlayerTestSupport.h"
 
 namespace enemytest {
@@ -64,14 +63,6 @@ inline std::string SceneOf(json objects) { return json{{"objects", std::move(obj
 /// Loads small enemy scenes on a fresh device.
 class EnemySceneTest : public playertest::PlayerSceneTest {
   protected:
-    void SetUp() override {
-        PlayerSceneTest::SetUp();
-        ResetProcessState();
-    }
-    void TearDown() override {
-        PlayerSceneTest::TearDown();
-        ResetProcessState();
-    }
     void LoadObjects(json objects) { Load(SceneOf(std::move(objects))); }
     void Run(int frames, float dt = 0.02f) {
         for (int i = 0; i < frames; ++i) Frame(dt);
