@@ -8,6 +8,8 @@
 #include "engine/Engine.h"
 #include "engine/Resources.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/render/SpriteAssets.h"
 
 /// Runs a test against the small drawing content in tests/fixtures/render (sprites, a sheet,
 /// materials, an animation set, sounds and the "Drawing" scene) with a fresh engine.
