@@ -1,6 +1,7 @@
 #include "game/ProcessState.h"
 
 #include "data/KestroCatalogues.h"
+#include "enemies/SlipperyPlatformForEnemies.h"
 #include "engine/ContentCaches.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -13,7 +14,6 @@
 #include "saved/KestroSavedData.h"
 #include "shared/SharedFlags.h"
 #include "world/DismountOfPlayer.h"
-#include "world/SlipperyPlatformForEnemies.h"
 #include "world/SlipperyPlatformForPlayer.h"
 
 void ResetProcessState() {

@@ -52,6 +52,7 @@ const std::vector<std::string> kWatches = {
 class TestLifeLevelTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
+        frames_.clear();  // a repeated run of the suite plays the level again
         Restart();
         engine::Resources::SetProvider([](std::string_view path) -> std::optional<std::string> {
             if (path == "Data/LevelsManager") return std::string(kLevelsCatalogue);

@@ -6,6 +6,7 @@
 #include "saved/Levels.h"
 #include "saved/SavePoints.h"
 #include "tests/life/LevelFixture.h"
+#include "world/DismountOfPlayer.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "life/PlayerLifeManager.h"
 #include "tests/life/LevelFixture.h"
+#include "world/DismountOfPlayer.h"
 #include "world/MountLifeManager.h"
 
 namespace {

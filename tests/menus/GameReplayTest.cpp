@@ -7,6 +7,7 @@
 #include "menus/AdsMediation.h"
 #include "player/PlayerStates.h"
 #include "saved/Levels.h"
+#include "saved/PlayerProgress.h"
 #include "saved/SavePoints.h"
 #include "saved/Scores.h"
 #include "tests/menus/ScriptedRewardedVideo.h"

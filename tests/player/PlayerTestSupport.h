@@ -4,11 +4,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/Engine.h"
+#include "engine/input/Input.h"
 #include "player/InputControls.h"
 #include "player/Player.h"
 #include "player/PlayerStates.h"
 #include "tests/data/CatalogueTestSupport.h"
 #include "tests/support/TempContent.h"
+#include "world/DismountOfPlayer.h"
 
 namespace playertest {
 

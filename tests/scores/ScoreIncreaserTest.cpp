@@ -1,6 +1,7 @@
 #include "scores/ScoreIncreaser.h"
 
 #include "enemies/Enemy.h"
+#include "powers/PlayerPowers.h"
 #include "saved/Scores.h"
 #include "scores/ShowScore.h"
 #include "tests/life/LevelFixture.h"

@@ -6,11 +6,8 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include "data/KestroCatalogues.h"
 #include "engine/Resources.h"
-#include "engine/input/Input.h"
 #include "game/ProcessState.h"
-#include "player/InputControls.h"
 #include "tools/sim/Runner.h"
 
 namespace testsupport {
@@ -21,11 +18,7 @@ class ScenarioRun {
   public:
     static void Fresh() {
         engine::Resources::SetProvider({});
-        engine::Resources::ClearCaches();
-        KestroCatalogues::ResetAll();
         ResetProcessState();
-        InputControls::ResetForTests();
-        engine::Input::Reset();
     }
     /// Runs the scene of the shipped content for `frames` frames at 60 per second, with the input
     /// script of the source tree and the probes to watch; returns the runner's output.

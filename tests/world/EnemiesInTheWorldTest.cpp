@@ -1,10 +1,10 @@
 #include <gtest/gtest.h>
 
 #include "enemies/AIEnemyMovement.h"
+#include "enemies/SlipperyPlatformForEnemies.h"
 #include "player/PlayerHorizontalMovement.h"
 #include "tests/world/WorldSceneTest.h"
 #include "world/InsideWaterEffect.h"
-#include "world/SlipperyPlatformForEnemies.h"
 #include "world/SlipperyPlatformForPlayer.h"
 #include "world/Water2D.h"
 #include "world/WaterDetector.h"

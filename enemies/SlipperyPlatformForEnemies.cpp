@@ -1,4 +1,4 @@
-#include "world/SlipperyPlatformForEnemies.h"
+#include "enemies/SlipperyPlatformForEnemies.h"
 
 #include "world/Movers.h"
 
