@@ -88,7 +88,17 @@ void BM_HookDispatchPerComponent(benchmark::State& state) {
 }
 BENCHMARK(BM_HookDispatchPerComponent)->Arg(1000)->Arg(10000)->Arg(100000)->Unit(benchmark::kMicrosecond);
 
-std::string BigScene(int objects) {
+enum class References { FirstById, PreviousById, PreviousByName };
+
+std::string TargetOf(int i, References references) {
+    if (i == 0) return "null";
+    if (references == References::FirstById) return R"("o0")";
+    const int before = i % 10 == 0 ? i - 2 : i - 1;  // template copies carry no id
+    return (references == References::PreviousById ? "\"o" : "\"Thing") + std::to_string(before) + "\"";
+}
+
+/// Objects with fields, every tenth a template copy, each referring to another object.
+std::string BigScene(int objects, References references = References::FirstById) {
     std::string json = R"({"objects": [)";
     for (int i = 0; i < objects; ++i) {
         if (i) json += ",\n";
@@ -100,7 +110,7 @@ std::string BigScene(int objects) {
         json +=
             R"({"id": "o)" + n + R"(", "name": "Thing)" + n + R"(", "tag": "Enemy", "position": [)" + n +
             R"(, 1, 0], "components": [{"type": "BenchBusy", "speed": 2.5, "count": 3, "label": "thing", )" +
-            R"("offset": [1, 2, 3], "target": )" + (i ? R"("o0")" : "null") + "}]}";
+            R"("offset": [1, 2, 3], "target": )" + TargetOf(i, references) + "}]}";
     }
     return json + "]}";
 }
@@ -119,6 +129,29 @@ void BM_LoadTenThousandObjectScene(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_LoadTenThousandObjectScene)->Unit(benchmark::kMillisecond);
+
+// That scene at 10,000 and 40,000 objects, each referring to the object before it by id or by
+// name (Arg 1): the load time should grow with the objects alone.
+void BM_LoadSceneWithReferences(benchmark::State& state) {
+    testsupport::TempContent content;
+    content.WriteTemplate("Crate", R"({"name": "Crate", "components": [{"type": "BenchTicker"}],
+                                      "children": [{"name": "Lid", "position": [0, 0.5]}]})");
+    const auto references = state.range(1) ? References::PreviousByName : References::PreviousById;
+    content.WriteScene("Big", BigScene(static_cast<int>(state.range(0)), references));
+    Engine engine;
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine.Clear();
+        state.ResumeTiming();
+        if (!engine.LoadSceneNow("Big")) state.SkipWithError("the scene did not load");
+    }
+}
+BENCHMARK(BM_LoadSceneWithReferences)
+    ->Args({10000, 0})
+    ->Args({10000, 1})
+    ->Args({40000, 0})
+    ->Args({40000, 1})
+    ->Unit(benchmark::kMillisecond);
 
 /// Counts the physics steps in which it keeps touching something.
 class BenchToucher : public Component {

@@ -1,4 +1,5 @@
-// Physics: a level frame through the engine beside the same Box2D world stepped raw.
+// Physics: a level frame through the engine beside the same Box2D world stepped raw, built
+// the plain way (a body per collider) and the shared way (all statics on one body).
 // The level: 300 bouncing balls (always awake) in four lanes of 1 m ground tiles, 5,000 static
 // tiles and 2,000 trigger coins the balls fly through; Arg(2) doubles everything.
 #include <benchmark/benchmark.h>
@@ -98,21 +99,30 @@ struct CountingListener final : b2ContactListener {
     void BeginContact(b2Contact*) override { ++begins; }
 };
 
-void BuildRaw(b2World& world, const Level& level) {
-    b2PolygonShape tile;
-    tile.SetAsBox(0.5f, 0.5f);
-    b2CircleShape coin;
-    coin.m_radius = kCoinRadius;
-    b2CircleShape ball;
-    ball.m_radius = kBallRadius;
-    auto add = [&](b2BodyType type, b2Vec2 at, const b2Shape& shape, bool sensor, float bounce,
-                   float friction) {
-        b2BodyDef bd;
-        bd.type = type;
-        bd.position = at;
-        b2Body* body = world.CreateBody(&bd);
+enum class Statics { OwnBodies, SharedBody };
+
+/// `shared`: every static shape in world space on one body at the origin.
+void BuildRaw(b2World& world, const Level& level, Statics statics = Statics::OwnBodies) {
+    b2BodyDef sharedDef;
+    b2Body* shared = statics == Statics::SharedBody ? world.CreateBody(&sharedDef) : nullptr;
+    auto add = [&](b2BodyType type, b2Vec2 at, b2Shape& shape, bool sensor, float bounce, float friction) {
+        b2Body* body = shared;
+        if (type != b2_staticBody || !shared) {
+            b2BodyDef bd;
+            bd.type = type;
+            bd.position = at;
+            body = world.CreateBody(&bd);
+        }
+        b2PolygonShape box;
+        b2CircleShape circle;
+        if (shape.GetType() == b2Shape::e_circle) {
+            circle = static_cast<b2CircleShape&>(shape);
+            if (body == shared) circle.m_p = at;
+        } else {
+            box.SetAsBox(0.5f, 0.5f, body == shared ? at : b2Vec2(0, 0), 0);
+        }
         b2FixtureDef fd;
-        fd.shape = &shape;
+        fd.shape = shape.GetType() == b2Shape::e_circle ? static_cast<b2Shape*>(&circle) : &box;
         fd.isSensor = sensor;
         fd.restitution = bounce;
         fd.friction = friction;
@@ -120,6 +130,11 @@ void BuildRaw(b2World& world, const Level& level) {
         body->CreateFixture(&fd);
         return body;
     };
+    b2PolygonShape tile;
+    b2CircleShape coin;
+    coin.m_radius = kCoinRadius;
+    b2CircleShape ball;
+    ball.m_radius = kBallRadius;
     for (const b2Vec2& p : level.tiles) add(b2_staticBody, p, tile, false, 0, 0.4f);
     for (const b2Vec2& p : level.coins) add(b2_staticBody, p, coin, true, 0, 0.4f);
     for (size_t i = 0; i < level.balls.size(); ++i)
@@ -130,37 +145,51 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 constexpr int kSettleFrames = 100;  // buffers reach their size, the balls their rhythm
 
-// Both worlds step once per iteration; the engine frame is the timed part, the raw step is
-// reported beside it and the ratio is the figure to watch (goal: at most 1.3).
+// Named and kept out of line so an instruction count (callgrind) can tell the three apart.
+[[gnu::noinline]] void StepEngineFrame(Engine& engine) { engine.Frame(kStep); }
+[[gnu::noinline]] void StepRawWorld(b2World& world) { world.Step(kStep, 8, 3); }
+[[gnu::noinline]] void StepRawSharedWorld(b2World& world) { world.Step(kStep, 8, 3); }
+
+// The three worlds step once per iteration; the engine frame is the timed part, the raw steps
+// are reported beside it and the ratios are the figures to watch (goals: at most 0.6 of the
+// plain world, about 1 of the shared one).
 void BM_LevelFrame(benchmark::State& state) {
     testsupport::TempContent content;
     const Level level = MakeLevel(static_cast<int>(state.range(0)));
     Engine engine;
     BuildInEngine(engine, level);
-    b2World raw(b2Vec2(0, -9.81f));
-    CountingListener listener;
+    b2World raw(b2Vec2(0, -9.81f)), rawShared(b2Vec2(0, -9.81f));
+    CountingListener listener, sharedListener;
     raw.SetContactListener(&listener);
+    rawShared.SetContactListener(&sharedListener);
     BuildRaw(raw, level);
+    BuildRaw(rawShared, level, Statics::SharedBody);
     for (int i = 0; i < kSettleFrames; ++i) {
-        engine.Frame(kStep);
-        raw.Step(kStep, 8, 3);
+        StepEngineFrame(engine);
+        StepRawWorld(raw);
+        StepRawSharedWorld(rawShared);
     }
-    double engineSeconds = 0, rawSeconds = 0;
+    double engineSeconds = 0, rawSeconds = 0, sharedSeconds = 0;
     long long frames = 0;
     for (auto _ : state) {
         auto t0 = std::chrono::steady_clock::now();
-        engine.Frame(kStep);
+        StepEngineFrame(engine);
         auto t1 = std::chrono::steady_clock::now();
-        raw.Step(kStep, 8, 3);
+        StepRawWorld(raw);
         auto t2 = std::chrono::steady_clock::now();
+        StepRawSharedWorld(rawShared);
+        auto t3 = std::chrono::steady_clock::now();
         state.SetIterationTime(Seconds(t1 - t0));
         engineSeconds += Seconds(t1 - t0);
         rawSeconds += Seconds(t2 - t1);
+        sharedSeconds += Seconds(t3 - t2);
         ++frames;
     }
     const double n = static_cast<double>(frames);
     state.counters["raw_box2d_us"] = 1e6 * rawSeconds / n;
+    state.counters["raw_shared_us"] = 1e6 * sharedSeconds / n;
     state.counters["ratio_to_raw"] = engineSeconds / rawSeconds;
+    state.counters["ratio_to_shared"] = engineSeconds / sharedSeconds;
     // Counted outside the timing loop, where the benchmark library allocates nothing of its own.
     constexpr int kCountedFrames = 200;
     const long long allocationsBefore = BenchAllocationCount();
@@ -171,6 +200,19 @@ void BM_LevelFrame(benchmark::State& state) {
     state.counters["bodies"] = static_cast<double>(level.balls.size());
 }
 BENCHMARK(BM_LevelFrame)->Arg(1)->Arg(2)->UseManualTime()->Unit(benchmark::kMicrosecond);
+
+// The level of Arg(1) with N more static tiles far from everything: the frame should not grow.
+void BM_LevelFrameWithFarStatics(benchmark::State& state) {
+    testsupport::TempContent content;
+    Level level = MakeLevel(1);
+    for (long long i = 0; i < state.range(0); ++i)
+        level.tiles.emplace_back(static_cast<float>(i % 1000), -1000.f - static_cast<float>(i / 1000) * 2);
+    Engine engine;
+    BuildInEngine(engine, level);
+    for (int i = 0; i < kSettleFrames; ++i) StepEngineFrame(engine);
+    for (auto _ : state) StepEngineFrame(engine);
+}
+BENCHMARK(BM_LevelFrameWithFarStatics)->Arg(0)->Arg(56000)->Unit(benchmark::kMicrosecond);
 
 // The same frame with no physics objects: what the engine's frame costs on its own.
 void BM_EmptyFrame(benchmark::State& state) {

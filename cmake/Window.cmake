@@ -9,9 +9,13 @@ add_executable(kestro ${APP_SOURCES})
 target_link_libraries(kestro PRIVATE kestro_sdl kestro_strict_warnings)
 kestro_link_game(kestro)
 
-# kestro-sim saves pictures of the running scene with the software renderer (no display needed).
-target_compile_definitions(kestro-sim PRIVATE KESTRO_HAS_SDL=1)
-target_link_libraries(kestro-sim PRIVATE kestro_sdl)
+# kestro-sim saves pictures of the running scene with the software renderer (no display needed)
+# through this build of it; kestro-sim itself stays free of SDL and starts much faster.
+add_executable(kestro-sim-window tools/sim/main.cpp)
+target_compile_definitions(kestro-sim-window PRIVATE KESTRO_HAS_SDL=1)
+target_link_libraries(kestro-sim-window PRIVATE kestro_sim_core kestro_sdl kestro_strict_warnings)
+kestro_link_game(kestro-sim-window)
+add_dependencies(kestro-sim kestro-sim-window)
 
 # Tests of the window backend (key mapping, offscreen drawing) need SDL itself.
 file(GLOB_RECURSE SDL_TEST_SOURCES CONFIGURE_DEPENDS tests/sdl/*.cpp)
@@ -19,7 +23,9 @@ if(SDL_TEST_SOURCES)
   add_executable(kestro_sdl_tests ${SDL_TEST_SOURCES})
   target_link_libraries(kestro_sdl_tests PRIVATE kestro_sdl kestro_sim_core kestro_warnings GTest::gtest GTest::gtest_main)
   kestro_link_game(kestro_sdl_tests)
-  target_compile_definitions(kestro_sdl_tests PRIVATE KESTRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+  target_compile_definitions(kestro_sdl_tests PRIVATE KESTRO_SOURCE_DIR="${CMAKE_SOURCE_DIR}"
+    KESTRO_SIM_PATH="$<TARGET_FILE:kestro-sim>")
+  add_dependencies(kestro_sdl_tests kestro-sim)
   gtest_discover_tests(kestro_sdl_tests DISCOVERY_TIMEOUT 60 PROPERTIES ENVIRONMENT "KESTRO_CONTENT=${CMAKE_SOURCE_DIR}/content;SDL_VIDEODRIVER=dummy;SDL_AUDIODRIVER=dummy")
 endif()
 

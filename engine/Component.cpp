@@ -1,11 +1,25 @@
 #include "engine/Component.h"
 
+#include <algorithm>
+
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/RoutineScheduler.h"
 
 namespace engine {
+
+int detail::NextKindKey() {
+    static int next = 0;  // a fact about the program's classes, never reset
+    return next++;
+}
+
+bool Component::learnKind(size_t key, bool is) const {
+    constexpr size_t kKindsAtOnce = 64;  // few classes are looked up: grow rarely
+    if (kinds_->size() <= key) kinds_->resize(std::max(key + 1, kinds_->size() + kKindsAtOnce), 0);
+    (*kinds_)[key] = is ? 1 : 2;
+    return is;
+}
 
 const std::string& Collision::tag() const {
     static const std::string none;

@@ -1,6 +1,8 @@
 #pragma once
 #include <cstdint>
 #include <string>
+#include <type_traits>
+#include <vector>
 
 #include "engine/Handle.h"
 #include "engine/Math.h"
@@ -24,6 +26,16 @@ struct Collision {
     Vec2 relativeVelocity{};
     const std::string& tag() const;
 };
+
+namespace detail {
+int NextKindKey();
+/// A small number for each class that components are looked up by.
+template <typename T>
+int KindKey() {
+    static const int key = NextKindKey();
+    return key;
+}
+}  // namespace detail
 
 /// The phases in which the engine calls components, in frame order.
 enum class Phase : uint8_t { PhysicsStep = 0, Update = 1, AfterFrame = 2, Count = 3 };
@@ -56,6 +68,16 @@ class Component {
     Ref<Self> ref() {
         return Ref<Self>(static_cast<Self*>(this));
     }
+    /// This component as a T, or null. Lookups run on hot paths (every contact, every UI
+    /// rectangle), so the class hierarchy is asked once per component type and class.
+    template <typename T>
+    T* as() {
+        if (!isKind<T>()) return nullptr;
+        if constexpr (std::is_base_of_v<Component, T>)
+            return static_cast<T*>(this);
+        else
+            return dynamic_cast<T*>(this);
+    }
 
     /// Starts a timed routine: it runs at once up to its first wait. The routine ends when
     /// the object is destroyed or deactivated (not when only this component is disabled).
@@ -83,9 +105,19 @@ class Component {
     friend class GameObject;
     friend class Engine;
     friend class ComponentRegistry;
+    template <typename T>
+    bool isKind() const {
+        const auto key = static_cast<size_t>(detail::KindKey<T>());
+        if (!kinds_) return dynamic_cast<const T*>(this) != nullptr;
+        if (key < kinds_->size() && (*kinds_)[key] != 0) return (*kinds_)[key] == 1;
+        return learnKind(key, dynamic_cast<const T*>(this) != nullptr);
+    }
+    bool learnKind(size_t key, bool is) const;
+
     GameObject* object_ = nullptr;
     const ComponentType* type_ = nullptr;
-    uint64_t sequence_ = 0;  // creation order, for deterministic dispatch
+    std::vector<uint8_t>* kinds_ = nullptr;  // the type's answers: 0 not asked, 1 is, 2 is not
+    uint64_t sequence_ = 0;                  // creation order, for deterministic dispatch
     uint32_t slot_ = 0;
     bool enabled_ = true;
     bool created_ = false;  // creation hook ran

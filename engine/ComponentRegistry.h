@@ -30,6 +30,7 @@ struct ComponentType {
     uint32_t hooks = 0;
     int order = 0;  ///< position in the per-type order table (lower runs first)
     const std::type_info* info = nullptr;
+    mutable std::vector<uint8_t> kinds;  ///< per looked-up class, see Component::as
 };
 
 /// Every component type by its exact class name. Scenes create components by name and

@@ -125,6 +125,7 @@ Component* GameObject::AddComponentByName(std::string_view typeName) {
 void GameObject::attachComponent(std::unique_ptr<Component> c, const ComponentType& type) {
     c->object_ = this;
     c->type_ = &type;
+    c->kinds_ = &type.kinds;
     c->slot_ = SlotTable::Allocate(c.get());
     c->sequence_ = engine_.nextSequence();
     components_.push_back(std::move(c));

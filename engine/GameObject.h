@@ -126,7 +126,7 @@ template <typename T>
 T* GameObject::GetComponent() const {
     for (const auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) return t;
+            if (auto* t = c->template as<T>()) return t;
     return nullptr;
 }
 template <typename T>
@@ -134,13 +134,13 @@ std::vector<T*> GameObject::GetComponents() const {
     std::vector<T*> out;
     for (const auto& c : components_)
         if (!c->destroyed())
-            if (auto* t = dynamic_cast<T*>(c.get())) out.push_back(t);
+            if (auto* t = c->template as<T>()) out.push_back(t);
     return out;
 }
 template <typename T>
 int GameObject::CountComponents() const {
     int n = 0;
-    for (const auto& c : components_) n += !c->destroyed() && dynamic_cast<T*>(c.get()) != nullptr;
+    for (const auto& c : components_) n += !c->destroyed() && c->template as<T>() != nullptr;
     return n;
 }
 template <typename T>

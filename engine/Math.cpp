@@ -15,6 +15,15 @@ Quat Quat::FromEuler(Vec3 deg) {
     return qy * qx * qz;
 }
 
+Quat Quat::FromAngleZ(float degrees) {
+    const float half = degrees * kDegToRad * 0.5f;
+    const float c = std::cos(half), s = std::sin(half);
+    if (!std::isfinite(c) || !std::isfinite(s)) return FromEuler({0, 0, degrees});
+    // FromEuler's products with the unit x and y turns give exactly these, a negative zero
+    // sine included (it comes out positive).
+    return {0, 0, s + 0.f, c};
+}
+
 Vec3 Quat::euler() const {
     // Inverse of FromEuler for the y * x * z order.
     float sinx = 2.f * (w * x - y * z);

@@ -62,7 +62,8 @@ struct Quat {
     float x = 0, y = 0, z = 0, w = 1;
     static Quat Identity() { return {}; }
     static Quat FromEuler(Vec3 degrees);
-    static Quat FromAngleZ(float degrees) { return FromEuler({0, 0, degrees}); }
+    /// The same rotation as FromEuler({0, 0, degrees}) with one sine and cosine.
+    static Quat FromAngleZ(float degrees);
     /// Euler angles in degrees, each normalised to [0, 360).
     Vec3 euler() const;
     Quat operator*(const Quat& o) const;

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 #include <set>
+#include <unordered_map>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
@@ -33,13 +34,22 @@ struct SceneBuilder::Scope {
     std::string file;
     std::map<std::string, GameObject*, std::less<>> ids;
     std::vector<GameObject*> objects;
+    // The first object of each name, indexed when names are first looked up (after building).
+    mutable std::unordered_map<std::string, GameObject*> names;
+    mutable size_t namesIndexed = 0;
+
+    GameObject* named(std::string_view name) const {
+        for (; namesIndexed < objects.size(); ++namesIndexed)
+            names.emplace(objects[namesIndexed]->name(), objects[namesIndexed]);
+        auto it = names.find(std::string(name));
+        return it == names.end() ? nullptr : it->second;
+    }
 
     GameObject* find(std::string_view reference) const {
         std::string_view head = reference.substr(0, reference.find('/'));
         GameObject* o = nullptr;
         if (auto it = ids.find(head); it != ids.end()) o = it->second;
-        for (size_t i = 0; !o && i < objects.size(); ++i)
-            if (objects[i]->name() == head) o = objects[i];
+        if (!o) o = named(head);
         while (o && head.size() < reference.size()) {
             reference.remove_prefix(head.size() + 1);
             head = reference.substr(0, reference.find('/'));
@@ -222,11 +232,11 @@ bool ReadVec3(const json& j, Vec3& out, std::string& err) {
 }  // namespace
 
 void SceneBuilder::applyObjectKeys(GameObject& o, const json& j, Scope& scope, bool isOverride) {
-    const std::string where = Where(scope.file, o.name());
+    const auto where = [&] { return Where(scope.file, o.name()); };  // only built for an error
     for (const auto& [key, value] : j.items()) {
         std::string err;
         if (!kObjectKeys.count(key)) {
-            Log::Error(where + ": unknown field \"" + key + "\"");
+            Log::Error(where() + ": unknown field \"" + key + "\"");
         } else if (key == "id") {
             if (value.is_string())
                 scope.ids[value.get<std::string>()] = &o;
@@ -265,21 +275,21 @@ void SceneBuilder::applyObjectKeys(GameObject& o, const json& j, Scope& scope, b
             else
                 err = "expected a list";
         }
-        if (!err.empty()) Log::Error(where + ": field \"" + key + "\": " + err);
+        if (!err.empty()) Log::Error(where() + ": field \"" + key + "\": " + err);
     }
 }
 
 void SceneBuilder::addComponents(GameObject& o, const json& list, Scope& scope, bool isOverride) {
-    const std::string where = Where(scope.file, o.name());
+    const auto where = [&] { return Where(scope.file, o.name()); };
     for (const auto& entry : list) {
         if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
-            Log::Error(where + ": a component entry needs a \"type\" string");
+            Log::Error(where() + ": a component entry needs a \"type\" string");
             continue;
         }
         const std::string typeName = entry["type"].get<std::string>();
         const ComponentType* type = ComponentRegistry::Get().Find(typeName);
         if (!type) {
-            Log::Error(where + ": unknown component \"" + typeName + "\"");
+            Log::Error(where() + ": unknown component \"" + typeName + "\"");
             continue;
         }
         Component* c = isOverride ? o.GetComponentByName(typeName) : nullptr;
@@ -289,7 +299,7 @@ void SceneBuilder::addComponents(GameObject& o, const json& list, Scope& scope, 
             if (entry["enabled"].is_boolean())
                 c->setEnabled(entry["enabled"].get<bool>());
             else
-                Log::Error(where + ": component \"" + typeName +
+                Log::Error(where() + ": component \"" + typeName +
                            "\": field \"enabled\": expected true or false");
         }
         session_->pending.push_back(PendingFields{c, &entry, &scope});
@@ -297,18 +307,21 @@ void SceneBuilder::addComponents(GameObject& o, const json& list, Scope& scope, 
 }
 
 void SceneBuilder::readPendingFields(Session& session) {
+    static const std::vector<std::string> kEntryKeys = {"type", "enabled"};
+    // One context for all: the names are assigned in place, the resolvers made once.
+    FieldContext ctx;
+    const Scope* scope = nullptr;
+    ctx.findObject = [&scope](const std::string& ref) { return scope->find(ref); };
+    ctx.templateExists = [this](const std::string& name) { return TemplateExists(name); };
+    std::vector<std::string> errors;
     for (const PendingFields& p : session.pending) {
         Component* c = p.component;
         if (c->destroyed()) continue;
-        FieldContext ctx;
-        ctx.file = p.scope->file;
+        if (scope != p.scope) ctx.file = (scope = p.scope)->file;
         ctx.objectName = c->name();
         ctx.componentName = c->typeName();
-        Scope* scope = p.scope;
-        ctx.findObject = [scope](const std::string& ref) { return scope->find(ref); };
-        ctx.templateExists = [this](const std::string& name) { return TemplateExists(name); };
-        std::vector<std::string> errors;
-        ReadFields(*c->type().fields, c->type().toOwner(c), *p.entry, ctx, errors, {"type", "enabled"});
+        errors.clear();
+        ReadFields(*c->type().fields, c->type().toOwner(c), *p.entry, ctx, errors, kEntryKeys);
         for (const auto& e : errors) Log::Error(e);
     }
     session.pending.clear();

@@ -1,5 +1,6 @@
 #include "life/PlayerLifeManager.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/Contract.h"
@@ -116,17 +117,39 @@ void PlayerLifeManager::RefreshHealthIcons() {
     if (unchanged) return;
 
     engine::Engine& engine = engine::Engine::Current();
-    std::vector<engine::GameObject*> old = row.children();
-    for (engine::GameObject* icon : old) {
-        icon->SetParent(nullptr);  // keeps the old icons out of the new row
-        engine.Destroy(icon);
+    if (spareIcons_.capacity() == 0) spareIcons_.reserve(kMaxHealthIcons), icons_.reserve(kMaxHealthIcons);
+    // Every child leaves the row; the icons this display made are kept for the next rows.
+    while (!row.children().empty()) {
+        engine::GameObject* child = row.children().back();
+        child->SetParent(nullptr, false);
+        const bool own =
+            std::any_of(icons_.begin(), icons_.end(), [&](const auto& r) { return r.get() == child; });
+        if (!own) {
+            engine.Destroy(child);
+            continue;
+        }
+        child->SetActive(false);
+        spareIcons_.push_back(child->ref());
     }
     icons_.clear();
     for (int i = 0; i < count; ++i) {
-        engine::GameObject* icon = engine.InstantiateAsChild(healthIconForLifeCounter, row);
+        engine::GameObject* icon = TakeSpareIcon(row);
+        if (!icon) icon = engine.InstantiateAsChild(healthIconForLifeCounter, row);
         if (!icon) break;  // the missing template has been reported
         icons_.push_back(icon->ref());
     }
+}
+
+engine::GameObject* PlayerLifeManager::TakeSpareIcon(engine::GameObject& row) {
+    while (!spareIcons_.empty()) {
+        engine::GameObject* icon = spareIcons_.back().get();
+        spareIcons_.pop_back();
+        if (!icon) continue;  // destroyed meanwhile
+        icon->SetParent(&row, false);
+        icon->SetActive(true);
+        return icon;
+    }
+    return nullptr;
 }
 
 void PlayerLifeManager::RefreshLivesText() {

@@ -77,7 +77,11 @@ class PlayerLifeManager : public engine::Component {
     void DismountIfRiding();
     void LoseLevel(bool showContinue);
 
+    engine::GameObject* TakeSpareIcon(engine::GameObject& row);
+
     std::string livesPattern_;
     std::optional<int> livesShown_;
     std::vector<engine::Ref<engine::GameObject>> icons_;
+    // Icons taken off the row wait here, inactive, for the next rebuild: a hit copies no template.
+    std::vector<engine::Ref<engine::GameObject>> spareIcons_;
 };

@@ -131,6 +131,7 @@ void Body2D::createBody() {
     d.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = WorldOf(*this).world.CreateBody(&d);
     lastAngle_ = d.angle;
+    poseWritten_ = false;
 }
 
 void Body2D::adoptColliders() {
@@ -182,6 +183,7 @@ void Body2D::applyTransform() {
     if (p == body_->GetPosition() && angle == body_->GetAngle()) return;
     body_->SetTransform(p, angle);
     lastAngle_ = angle;
+    poseWritten_ = false;
     if (bodyType_ == BodyType::Static)
         WorldOf(*this).WakeAround(FixturesBox(*body_));
     else
@@ -193,9 +195,14 @@ void Body2D::writePoseBack() {
     // The step that puts a body to sleep still moved it a little.
     if (!awake && !wasAwake_) return;
     wasAwake_ = awake;
-    Transform& t = transform();
     const b2Vec2 p = body_->GetPosition();
     const float angle = body_->GetAngle();
+    // An object under a parent is written every step: the parent may have been moved by physics.
+    const Vec2 position = FromB2(p);
+    if (poseWritten_ && angle == lastAngle_ && position == lastPosition_ && !gameObject().parent()) return;
+    poseWritten_ = true;
+    lastPosition_ = position;
+    Transform& t = transform();
     Quat rotation = t.rotation();
     if (angle != lastAngle_) {
         rotation = TurnedAboutZ(rotation, angle - lastAngle_);

@@ -89,6 +89,8 @@ class Body2D : public Component {
     Vec2 velocity_{};                     // kept while there is no Box2D body
     float angularVelocity_ = 0;           // radians per second
     float lastAngle_ = 0;                 // radians, the angle last written to the transform
+    Vec2 lastPosition_{};                 // the position last written to the transform
+    bool poseWritten_ = false;            // the transform holds lastPosition_ and lastAngle_
     Vec2 moveTarget_{};
     Vec2 velocityBeforeMove_{};
     int listIndex_ = -1;  // position among the moving bodies

@@ -56,24 +56,22 @@ void Collider2D::listen(bool on) {
 Body2D* Collider2D::findHost() const {
     for (const GameObject* o = &gameObject(); o; o = o->parent())
         for (const auto& c : o->components())
-            if (auto* body = dynamic_cast<Body2D*>(c.get()); body && body->body_ && !body->destroyed())
-                return body;
+            if (auto* body = c->as<Body2D>(); body && body->body_ && !body->destroyed()) return body;
     return nullptr;
 }
 
 void Collider2D::attach() {
     PhysicsWorld::Impl& w = WorldOf(*this);
-    if (pairs_.capacity() == 0) pairs_.reserve(4);  // touches later allocate nothing
     attachedBody_ = findHost();
+    // Touches later allocate nothing; a part of a moving body meets many things on its way.
+    constexpr size_t kStaticPairs = 4, kMovingPairs = 32;
+    pairs_.reserve(attachedBody_ ? kMovingPairs : kStaticPairs);
     if (attachedBody_) {
         body_ = attachedBody_->body_;
         attachedBody_->colliders_.push_back(this);
     } else {
-        b2BodyDef d;
-        d.type = b2_staticBody;
-        d.position = ToB2(transform().position().xy());
-        if (!d.position.IsValid()) d.position.SetZero();  // its shapes are left out, see buildFixtures
-        ownStatic_ = body_ = w.world.CreateBody(&d);
+        staticHost_ = w.TakeStaticHost();
+        body_ = w.statics[static_cast<size_t>(staticHost_)].body;
     }
     attached_ = true;
     buildFixtures();
@@ -90,9 +88,9 @@ void Collider2D::detachFixtures(bool mute) {
     w.muted = mute;
     for (b2Fixture* f : fixtures_) body_->DestroyFixture(f);
     fixtures_.clear();
-    if (ownStatic_) w.world.DestroyBody(ownStatic_);
+    if (staticHost_ >= 0) w.ReleaseStaticHost(staticHost_);
     w.muted = wasMuted;
-    ownStatic_ = nullptr;
+    staticHost_ = -1;
     if (Body2D* host = attachedBody_) {
         host->colliders_.erase(std::remove(host->colliders_.begin(), host->colliders_.end(), this),
                                host->colliders_.end());
@@ -141,7 +139,7 @@ void Collider2D::computeMapping(float out[6]) const {
     const Quat q = t.rotation();
     const Vec3 s = t.lossyScale();
     const Vec3 cx = q.rotate({s.x, 0, 0}), cy = q.rotate({0, s.y, 0});
-    b2Vec2 origin(p.x, p.y);
+    b2Vec2 origin(0, 0);  // a shared static body sits at the origin
     float angle = 0;
     if (attachedBody_) PoseOf(attachedBody_->transform(), origin, angle);
     const float c = std::cos(-angle), sn = std::sin(-angle);
@@ -164,13 +162,6 @@ void Collider2D::queuePose() {
 
 void Collider2D::applyTransform() {
     if (findHost() != attachedBody_) return rehome();  // moved under another body (or out of one)
-    if (ownStatic_) {
-        const b2Vec2 p = ToB2(transform().position().xy());
-        if (std::isfinite(p.x) && std::isfinite(p.y) && !(p == ownStatic_->GetPosition())) {
-            ownStatic_->SetTransform(p, 0);
-            if (!fixtures_.empty()) WorldOf(*this).WakeAround(BoxOf(fixtures_));
-        }
-    }
     float now[6];
     computeMapping(now);
     if (shapeDirty_ || !SameMapping(now, mapping_)) rebuild();

@@ -14,7 +14,8 @@ class Body2D;
 class ShapeBuilder;
 
 /// The shape of an object for physics. It becomes a part of the body on its own object or
-/// on the nearest ancestor; without one it stands still as a static collider of its own.
+/// on the nearest ancestor; without one it stands still as a static collider (its shapes
+/// are then built in world space, so moving it rebuilds them).
 /// Sizes are metres in the object's space and follow its world scale (negative x mirrors).
 ///
 /// Its object's components hear contact begin/stay/end (solid pairs) or trigger enter/stay/exit
@@ -86,8 +87,8 @@ class Collider2D : public Component {
     void queuePose();
     void refilter();
 
-    b2Body* body_ = nullptr;       // the Box2D body the fixtures are on
-    b2Body* ownStatic_ = nullptr;  // a static body of its own when no Body2D hosts it
+    b2Body* body_ = nullptr;  // the Box2D body the fixtures are on
+    int staticHost_ = -1;     // the shared static body it is on when no Body2D hosts it
     Body2D* attachedBody_ = nullptr;
     std::vector<b2Fixture*> fixtures_;
     std::vector<uint32_t> pairs_;  // contact pairs it is in

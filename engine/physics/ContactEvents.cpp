@@ -101,6 +101,13 @@ void DeliverToDeactivated(Engine& engine, GameObject& self, Hook hook, const Col
 
 // ---------------------------------------------------------------- the pair table
 
+void ContactTable::Reserve(size_t pairs) {
+    pool_.reserve(pairs);
+    live_.reserve(pairs);
+    free_.reserve(pairs);
+    sensed_.reserve(pairs);
+}
+
 uint32_t ContactTable::Find(const Collider2D& a, const Collider2D& b) const {
     const Collider2D& fewer = a.pairs_.size() <= b.pairs_.size() ? a : b;
     const uint32_t wanted = (&fewer == &a ? b : a).slotIndex();

@@ -46,6 +46,8 @@ struct ContactPair {
 class ContactTable {
   public:
     static constexpr uint32_t kNone = 0xFFFFFFFFu;
+    /// Room for `pairs` pairs, so a level's touches do not grow the lists while it is played.
+    void Reserve(size_t pairs);
     uint32_t Find(const Collider2D& a, const Collider2D& b) const;
     uint32_t Create(Collider2D& a, Collider2D& b, bool trigger);
     /// Forgets the pair at once; its data stays readable until the next Compact.
@@ -92,6 +94,18 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     void WakeAround(const b2AABB& box);
     void AddMoving(Body2D& body);
     void RemoveMoving(Body2D& body);
+    /// A shared static body for a collider without a Body2D; returns its position in `statics`.
+    int TakeStaticHost();
+    void ReleaseStaticHost(int host);
+
+    /// Box2D walks every body several times per step, so body-less static colliders share a
+    /// few static bodies at the origin; a host holds a bounded number of them because removing
+    /// a fixture walks its body's fixture and contact lists.
+    struct StaticHost {
+        b2Body* body;
+        int colliders;
+    };
+    static constexpr int kCollidersPerStaticHost = 256;
 
     struct Touch {
         Ref<Collider2D> a, b;
@@ -111,6 +125,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::vector<Ref<Body2D>> runningMoves;
     std::vector<EndingPair> ending;
     std::vector<const b2Fixture*> seen;
+    std::vector<StaticHost> statics;
+    size_t roomyStatic = 0;  // no host before this one has room
 };
 
 PhysicsWorld::Impl& WorldOf(const Component& c);

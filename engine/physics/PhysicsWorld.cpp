@@ -1,5 +1,6 @@
 #include "engine/physics/PhysicsWorld.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 
@@ -34,6 +35,7 @@ PhysicsWorld::Impl::Impl(Engine& e) : engine(e), world(b2Vec2(0, -9.81f)) {
     world.SetContactFilter(this);
     touches.reserve(1024);
     ending.reserve(64);
+    pairs.Reserve(1024);
 }
 
 // ---------------------------------------------------------------- Box2D callbacks
@@ -135,6 +137,23 @@ void PhysicsWorld::Impl::RemoveMoving(Body2D& body) {
     body.listIndex_ = -1;
 }
 
+int PhysicsWorld::Impl::TakeStaticHost() {
+    while (roomyStatic < statics.size() && statics[roomyStatic].colliders >= kCollidersPerStaticHost)
+        ++roomyStatic;
+    if (roomyStatic == statics.size()) {
+        b2BodyDef d;
+        d.type = b2_staticBody;
+        statics.push_back({world.CreateBody(&d), 0});
+    }
+    ++statics[roomyStatic].colliders;
+    return static_cast<int>(roomyStatic);
+}
+
+void PhysicsWorld::Impl::ReleaseStaticHost(int host) {
+    --statics[static_cast<size_t>(host)].colliders;
+    roomyStatic = std::min(roomyStatic, static_cast<size_t>(host));
+}
+
 // ---------------------------------------------------------------- PhysicsWorld
 
 PhysicsWorld::PhysicsWorld(Engine& engine) : impl_(std::make_unique<Impl>(engine)) {}
@@ -169,12 +188,12 @@ void PhysicsWorld::TransformMoved(GameObject& object) {
     for (const auto& owned : object.components()) {
         Component* c = owned.get();
         if (c->destroyed()) continue;
-        if (auto* body = dynamic_cast<Body2D*>(c)) {
+        if (auto* body = c->as<Body2D>()) {
             if (body->body_ && !body->poseQueued_) {
                 body->poseQueued_ = true;
                 impl_->queuedBodies.push_back(body->ref<Body2D>());
             }
-        } else if (auto* collider = dynamic_cast<Collider2D*>(c)) {
+        } else if (auto* collider = c->as<Collider2D>()) {
             collider->queuePose();
         }
     }

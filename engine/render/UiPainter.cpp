@@ -24,6 +24,7 @@ struct SpriteCacheEntry {
 class UiPainter {
   public:
     void paint(DrawList& out) {
+        ui::StillElementsPass still;  // drawing moves nothing
         collectCanvases();
         for (Canvas* canvas : canvases_) paintSubtree(canvas->gameObject(), out);
     }
@@ -45,9 +46,9 @@ class UiPainter {
         if (!o.activeInHierarchy()) return;
         for (const auto& c : o.components()) {
             if (!c->isActiveAndEnabled()) continue;
-            if (auto* image = dynamic_cast<Image*>(c.get()))
+            if (auto* image = c->as<Image>())
                 paintImage(*image, out);
-            else if (auto* text = dynamic_cast<Text*>(c.get()))
+            else if (auto* text = c->as<Text>())
                 paintText(*text, out);
         }
         for (size_t i = 0; i < o.children().size(); ++i) paintSubtree(*o.children()[i], out);

@@ -14,6 +14,7 @@ std::vector<HorizontalLayoutGroup*>& Groups() {
     static std::vector<HorizontalLayoutGroup*> groups;
     return groups;
 }
+bool gGroupsInOrder = true;  // false after a group joined or left the list
 
 int Depth(const GameObject& o) {
     int d = 0;
@@ -36,12 +37,64 @@ void HorizontalLayoutGroup::Describe(Fields<HorizontalLayoutGroup>& f) {
 
 void HorizontalLayoutGroup::onEnable() {
     Groups().push_back(this);
+    gGroupsInOrder = false;
     LayoutNow();
 }
 
-void HorizontalLayoutGroup::onDisable() { std::erase(Groups(), this); }
+void HorizontalLayoutGroup::onDisable() {
+    std::erase(Groups(), this);
+    laidOut_ = false;
+}
+
+HorizontalLayoutGroup::Settings HorizontalLayoutGroup::settings() const {
+    const RectTransform* own = gameObject().GetComponent<RectTransform>();
+    return {padding,
+            spacing,
+            childAlignment,
+            childControlWidth,
+            childControlHeight,
+            childForceExpandWidth,
+            childForceExpandHeight,
+            own ? own->screenRect() : Rect{},
+            own ? own->scaleFactor() : 0.f};
+}
+
+bool HorizontalLayoutGroup::unchangedSinceLayout() const {
+    if (!laidOut_ || !(settings() == laidOutSettings_)) return false;
+    size_t k = 0;
+    for (GameObject* c : gameObject().children()) {
+        const RectTransform* rt = LaidOutChild(*c);
+        if (!rt) continue;
+        if (k == laidOutChildren_.size()) return false;
+        const Placement now{rt, rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition, rt->sizeDelta};
+        if (!(now == laidOutChildren_[k++])) return false;
+    }
+    return k == laidOutChildren_.size();
+}
+
+void HorizontalLayoutGroup::rememberLayout() {
+    laidOut_ = true;
+    laidOutSettings_ = settings();
+    laidOutChildren_.clear();
+    for (GameObject* c : gameObject().children())
+        if (const RectTransform* rt = LaidOutChild(*c))
+            laidOutChildren_.push_back(
+                {rt, rt->anchorMin, rt->anchorMax, rt->pivot, rt->anchoredPosition, rt->sizeDelta});
+}
+
+void HorizontalLayoutGroup::LayoutIfChanged() {
+    {
+        ui::StillElementsPass still;  // the test only reads
+        if (unchangedSinceLayout()) return;
+    }
+    LayoutNow();
+    ui::StillElementsPass still;
+    rememberLayout();
+}
 
 void HorizontalLayoutGroup::LayoutNow() {
+    // The group's own rectangle is worked out once; each child is read before it is placed.
+    ui::StillElementsPass still;
     const RectTransform* own = gameObject().GetComponent<RectTransform>();
     if (!own) return;
     const auto& children = gameObject().children();
@@ -81,12 +134,14 @@ namespace ui {
 void ApplyLayouts() {
     auto& groups = Groups();
     if (groups.empty()) return;
-    std::sort(groups.begin(), groups.end(),
-              [](const HorizontalLayoutGroup* a, const HorizontalLayoutGroup* b) {
-                  const int da = Depth(a->gameObject()), db = Depth(b->gameObject());
-                  return da != db ? da < db : a->gameObject().sequence() < b->gameObject().sequence();
-              });
-    for (size_t i = 0; i < groups.size(); ++i) groups[i]->LayoutNow();
+    if (!gGroupsInOrder)
+        std::sort(groups.begin(), groups.end(),
+                  [](const HorizontalLayoutGroup* a, const HorizontalLayoutGroup* b) {
+                      const int da = Depth(a->gameObject()), db = Depth(b->gameObject());
+                      return da != db ? da < db : a->gameObject().sequence() < b->gameObject().sequence();
+                  });
+    gGroupsInOrder = true;
+    for (size_t i = 0; i < groups.size(); ++i) groups[i]->LayoutIfChanged();
 }
 }  // namespace ui
 

@@ -2,11 +2,18 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/ui/TextAnchor.h"
 
+#include <vector>
+
+#include "engine/Math.h"
+
 namespace engine {
+
+class RectTransform;
 
 /// Space kept free inside a layout group's rectangle, in canvas units.
 struct RectOffset {
     int left = 0, right = 0, top = 0, bottom = 0;
+    bool operator==(const RectOffset&) const = default;
     static void Describe(Fields<RectOffset>& f) {
         f(KESTRO_FIELD(RectOffset, left))(KESTRO_FIELD(RectOffset, right))(KESTRO_FIELD(RectOffset, top))(
             KESTRO_FIELD(RectOffset, bottom));
@@ -34,6 +41,32 @@ class HorizontalLayoutGroup : public Component {
     void onEnable() override;
     void onDisable() override;
     void LayoutNow();
+    /// Lays out unless nothing it reads or writes changed since its last layout.
+    void LayoutIfChanged();
+
+  private:
+    /// What a layout reads and writes, to tell whether another would change anything.
+    struct Placement {
+        const RectTransform* element;
+        Vec2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
+        bool operator==(const Placement&) const = default;
+    };
+    struct Settings {
+        RectOffset padding;
+        float spacing;
+        TextAnchor childAlignment;
+        bool childControlWidth, childControlHeight, childForceExpandWidth, childForceExpandHeight;
+        Rect area;  // screen pixels
+        float scale;
+        bool operator==(const Settings&) const = default;
+    };
+    Settings settings() const;
+    bool unchangedSinceLayout() const;
+    void rememberLayout();
+
+    bool laidOut_ = false;
+    Settings laidOutSettings_{};
+    std::vector<Placement> laidOutChildren_;
 };
 
 namespace ui {

@@ -53,21 +53,45 @@ Rect Place(const RectTransform& rt, const Frame& parent) {
     return {pivotAt.x - size.x * rt.pivot.x, pivotAt.y - size.y * rt.pivot.y, size.x, size.y};
 }
 
+uint32_t gPass = 0;  // the still-elements pass in progress, 0 for none
+// Never reset: an element remembers the number of the pass it was placed in.
+uint32_t gPassesStarted = 0;
+
+}  // namespace
+
+/// Rectangles remembered during a still-elements pass.
+struct RectCache {
+    static bool Get(const RectTransform& rt, Frame& out) {
+        if (gPass == 0 || rt.cachedPass_ != gPass) return false;
+        out = {rt.cachedPixels_, rt.cachedScale_, rt.cachedCanvas_};
+        return true;
+    }
+    static void Put(const RectTransform& rt, const Frame& f) {
+        if (gPass == 0) return;
+        rt.cachedPass_ = gPass;
+        rt.cachedPixels_ = f.pixels;
+        rt.cachedScale_ = f.scale;
+        rt.cachedCanvas_ = f.canvas;
+    }
+};
+
+namespace {
 /// The rectangle of `o` itself: the screen for a root canvas, its own placement for an
 /// element, and its parent's rectangle for an object without a RectTransform.
 Frame FrameOf(const GameObject* o) {
     if (!o) return ScreenFrame(nullptr);
-    Frame parent = FrameOf(o->parent());
-    if (!parent.canvas)
-        if (Canvas* c = o->GetComponent<Canvas>())
-            return c->renderMode == CanvasRenderMode::WorldSpace ? WorldFrame(c) : ScreenFrame(c);
-    if (const RectTransform* rt = o->GetComponent<RectTransform>()) {
-        parent.pixels = Place(*rt, parent);
-        return parent;
-    }
-    return parent;
+    const RectTransform* rt = o->GetComponent<RectTransform>();
+    Frame f;
+    if (rt && RectCache::Get(*rt, f)) return f;
+    f = FrameOf(o->parent());
+    Canvas* root = f.canvas ? nullptr : o->GetComponent<Canvas>();
+    if (root)
+        f = root->renderMode == CanvasRenderMode::WorldSpace ? WorldFrame(root) : ScreenFrame(root);
+    else if (rt)
+        f.pixels = Place(*rt, f);
+    if (rt) RectCache::Put(*rt, f);
+    return f;
 }
-
 }  // namespace
 
 Rect RectTransform::screenRect() const { return FrameOf(&gameObject()).pixels; }
@@ -85,6 +109,13 @@ Vec2 RectTransform::screenPivot() const {
 
 float RectTransform::scaleFactor() const { return FrameOf(&gameObject()).scale; }
 Canvas* RectTransform::canvas() const { return FrameOf(&gameObject()).canvas; }
+
+ui::StillElementsPass::StillElementsPass() : outer_(gPass) {
+    if (gPass != 0) return;  // inside another pass: share its rectangles
+    if (++gPassesStarted == 0) ++gPassesStarted;
+    gPass = gPassesStarted;
+}
+ui::StillElementsPass::~StillElementsPass() { gPass = outer_; }
 
 int RectTransform::GetSiblingIndex() const { return gameObject().GetSiblingIndex(); }
 void RectTransform::SetSiblingIndex(int index) { gameObject().SetSiblingIndex(index); }

@@ -39,7 +39,29 @@ class RectTransform : public Component {
     void SetSiblingIndex(int index);
     void SetAsFirstSibling() { SetSiblingIndex(0); }
     void SetAsLastSibling();
+
+  private:
+    friend struct RectCache;
+    mutable Rect cachedPixels_{};
+    mutable float cachedScale_ = 1;
+    mutable Canvas* cachedCanvas_ = nullptr;
+    mutable uint32_t cachedPass_ = 0;
 };
+
+namespace ui {
+/// While one lives, nothing moves an element (the drawing of a frame): each rectangle is
+/// worked out once and its children reuse it instead of walking up to the canvas again.
+class StillElementsPass {
+  public:
+    StillElementsPass();
+    ~StillElementsPass();
+    StillElementsPass(const StillElementsPass&) = delete;
+    StillElementsPass& operator=(const StillElementsPass&) = delete;
+
+  private:
+    uint32_t outer_;
+};
+}  // namespace ui
 
 /// The screen point in the element's rectangle coordinates (canvas units, origin at the pivot).
 /// False, leaving `localPoint` untouched, when the element is on no canvas or the point is not finite.

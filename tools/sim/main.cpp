@@ -1,4 +1,8 @@
 // kestro-sim: runs a scene headlessly with scripted input and prints what the probes see.
+// The plain tool links no window libraries, so a run starts in a few milliseconds; a run that
+// asks for a screenshot hands itself over to kestro-sim-window, the same tool linked with SDL.
+#include <unistd.h>
+
 #include <iostream>
 #include <string>
 #include <vector>
@@ -23,6 +27,20 @@ sim::Screenshotter MakeScreenshotter() {
     return {};
 #endif
 }
+
+#ifndef KESTRO_HAS_SDL
+/// Runs the window build beside this program in its place; returns only when there is none.
+void HandOverToWindowBuild(char** argv) {
+    std::string self(4096, '\0');
+    const ssize_t n = readlink("/proc/self/exe", self.data(), self.size() - 1);
+    if (n <= 0) return;
+    self.resize(static_cast<size_t>(n));
+    const std::string window = self.substr(0, self.rfind('/') + 1) + "kestro-sim-window";
+    if (access(window.c_str(), X_OK) != 0) return;
+    argv[0] = const_cast<char*>(window.c_str());
+    execv(window.c_str(), argv);
+}
+#endif
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,6 +55,9 @@ int main(int argc, char** argv) {
         std::cout << sim::UsageText();
         return 0;
     }
+#ifndef KESTRO_HAS_SDL
+    if (!options->screenshotFile.empty()) HandOverToWindowBuild(argv);
+#endif
     std::ios::sync_with_stdio(false);
     return sim::Runner(*options, MakeScreenshotter()).Run(std::cout);
 }
