@@ -145,10 +145,10 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 constexpr int kSettleFrames = 100;  // buffers reach their size, the balls their rhythm
 
-// Named and kept out of line so an instruction count (callgrind) can tell the three apart.
-[[gnu::noinline]] void StepEngineFrame(Engine& engine) { engine.Frame(kStep); }
-[[gnu::noinline]] void StepRawWorld(b2World& world) { world.Step(kStep, 8, 3); }
-[[gnu::noinline]] void StepRawSharedWorld(b2World& world) { world.Step(kStep, 8, 3); }
+// Named, kept out of line and never merged, so an instruction count (callgrind) tells them apart.
+[[gnu::noipa]] void StepEngineFrame(Engine& engine) { engine.Frame(kStep); }
+[[gnu::noipa]] void StepRawWorld(b2World& world) { world.Step(kStep, 8, 3); }
+[[gnu::noipa]] void StepRawSharedWorld(b2World& world) { world.Step(kStep, 8, 3); }
 
 // The three worlds step once per iteration; the engine frame is the timed part, the raw steps
 // are reported beside it and the ratios are the figures to watch (goals: at most 0.6 of the

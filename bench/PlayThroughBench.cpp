@@ -100,7 +100,7 @@ BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World1_Level4, "World1-Level4")
 
 // The largest shipped level standing still: what a frame costs with nothing to do (cameras,
 // the user interface, waiting routines). Kept out of line for instruction counts.
-[[gnu::noinline]] void IdleLevelFrame(engine::Engine& game) { game.Frame(kFrame); }
+[[gnu::noipa]] void IdleLevelFrame(engine::Engine& game) { game.Frame(kFrame); }
 
 void BM_LargestLevelIdleFrame(benchmark::State& state) {
     const std::string previousRoot = engine::Content::Root();

@@ -70,16 +70,21 @@ void Engine::Destroy(GameObject* object, float delay) {
 
 void Engine::processDelayedDestroys() {
     if (delayedDestroys_.empty()) return;
-    auto due = delayedDestroys_;
-    delayedDestroys_.clear();
-    for (auto& [ref, at] : due) {
-        GameObject* o = ref.get();
-        if (!o) continue;
+    // The due ones leave the list first, so destroy hooks that ask for new delays only append.
+    static std::vector<Ref<GameObject>> due;  // reused: a pending delay allocates nothing per frame
+    due.clear();
+    size_t kept = 0;
+    for (size_t i = 0; i < delayedDestroys_.size(); ++i) {
+        const auto& [ref, at] = delayedDestroys_[i];
+        if (!ref.get()) continue;
         if (at <= time_.time + 1e-9)
-            destroyNow(*o);
+            due.push_back(ref);
         else
-            delayedDestroys_.emplace_back(ref, at);
+            delayedDestroys_[kept++] = delayedDestroys_[i];
     }
+    delayedDestroys_.resize(kept);
+    for (const Ref<GameObject>& ref : due)
+        if (GameObject* o = ref.get()) destroyNow(*o);
 }
 
 void Engine::DestroyComponent(Component* component) {
@@ -98,18 +103,23 @@ void Engine::removeComponentNow(Component& c) {
 
 void Engine::destroyNow(GameObject& object) {
     if (object.destroyed_) return;
-    std::vector<GameObject*> subtree;
+    // Reused by every call (a nested one stacks above and leaves it as it found it).
+    static std::vector<GameObject*> dying;
+    const size_t base = dying.size();
     ForEachInSubtree(object, [&](GameObject& o) {
-        if (!o.destroyed_) subtree.push_back(&o);
+        if (!o.destroyed_) dying.push_back(&o);
     });
+    const size_t end = dying.size();
     // Leaving play first: a disable hook that enables a component of the dying objects wakes nothing.
-    for (GameObject* o : subtree) {
-        o->activeInHierarchy_ = false;
-        for (auto& c : o->components_) c->dying_ = true;
+    for (size_t k = base; k < end; ++k) {
+        dying[k]->activeInHierarchy_ = false;
+        for (auto& c : dying[k]->components_) c->dying_ = true;
     }
-    for (GameObject* o : subtree)
-        for (size_t i = 0; i < o->components().size(); ++i) disableComponent(*o->components()[i]);
-    for (GameObject* o : subtree) {
+    for (size_t k = base; k < end; ++k)
+        for (size_t i = 0; i < dying[k]->components().size(); ++i)
+            disableComponent(*dying[k]->components()[i]);
+    for (size_t k = base; k < end; ++k) {
+        GameObject* o = dying[k];
         for (size_t i = 0; i < o->components().size(); ++i) {
             Component& c = *o->components()[i];
             if (c.destroyed_) continue;
@@ -123,6 +133,7 @@ void Engine::destroyNow(GameObject& object) {
         SlotTable::Release(o->slot_);
         dead_.push_back(o);
     }
+    dying.resize(base);
     if (GameObject* p = object.parent_) {
         auto& siblings = p->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object), siblings.end());

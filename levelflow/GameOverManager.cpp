@@ -33,6 +33,9 @@ void GameOverManager::Describe(engine::Fields<GameOverManager>& f) {
 
 void GameOverManager::onCreate() {
     Score::scoresInLevel.clear();
+    // The level's catalogue entry and keys are read now, not at the first pick-up.
+    Score::PrepareKeysOfLevel(KestroSavedData::Levels::CurrentLevelIdentification(),
+                              static_cast<int>(ScoreTypesManager::instance().ScoresData.size()));
     if (!enableSavePoints) return;
     // The numbers are positions in the scene search, the same at every load of the scene.
     std::vector<SavePoint*> found = engine::Engine::Current().FindObjectsOfType<SavePoint>();

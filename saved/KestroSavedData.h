@@ -15,6 +15,7 @@ namespace KestroSavedData {
 inline void ResetProcessValuesForTests() {
     Scores::Score::ResetForTests();
     Player::PlayerStats::ResetForTests();
+    Levels::ResetForTests();
 }
 
 }  // namespace KestroSavedData

@@ -157,6 +157,31 @@ std::string Levels::GetLevelIdentificationOfCurrentScene() {
     return GetLevelIdentificationOfSceneName(engine::ActiveSceneName());
 }
 
+namespace {
+struct CurrentLevel {
+    const LevelsManager* catalogue = nullptr;
+    std::string scene, identification;
+};
+CurrentLevel& Current() {
+    static CurrentLevel current;
+    return current;
+}
+}  // namespace
+
+const std::string& Levels::CurrentLevelIdentification() {
+    CurrentLevel& c = Current();
+    const LevelsManager& catalogue = LevelsManager::instance();
+    const std::string& scene = engine::ActiveSceneName();
+    if (c.catalogue != &catalogue || c.scene != scene) {
+        c.catalogue = &catalogue;
+        c.scene = scene;
+        c.identification = GetLevelIdentificationOfSceneName(scene);
+    }
+    return c.identification;
+}
+
+void Levels::ResetForTests() { Current() = CurrentLevel{}; }
+
 std::string Levels::GetSceneNameOfLevelIdentification(const std::string& levelIdentification) {
     LevelPosition found = FindByIdentification(worldsInformation(), levelIdentification);
     return found ? found.data->sceneName : "";

@@ -36,6 +36,10 @@ struct Levels {
     static int GetLevelNumberOfSceneName(const std::string& sceneName);
     static std::string GetLevelIdentificationOfSceneName(const std::string& sceneName);
     static std::string GetLevelIdentificationOfCurrentScene();
+    /// The same, kept for the active scene: pick-ups ask on every touch and must build no text.
+    static const std::string& CurrentLevelIdentification();
+    /// Forgets what CurrentLevelIdentification keeps (the catalogue may have been reloaded).
+    static void ResetForTests();
 
     static std::string GetSceneNameOfLevelIdentification(const std::string& levelIdentification);
     static int LevelIdentificationToWorldNumber(const std::string& levelIdentification);

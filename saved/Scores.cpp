@@ -1,5 +1,7 @@
 #include "saved/Scores.h"
 
+#include <vector>
+
 #include "data/ScoreTypesManager.h"
 #include "engine/Contract.h"
 #include "saved/Levels.h"
@@ -8,13 +10,48 @@
 namespace KestroSavedData::Scores {
 namespace {
 
-std::string BestScoreKey(int ScoreNumber, const std::string& levelIdentification) {
+std::string MakeBestScoreKey(int ScoreNumber, const std::string& levelIdentification) {
     return "BestScoreOfLevel-" + levelIdentification + "-" + std::to_string(ScoreNumber);
+}
+
+/// The best-score keys of one level, by score type.
+struct LevelKeys {
+    std::string level;
+    std::vector<std::string> keys;
+};
+LevelKeys& Kept() {
+    static LevelKeys kept;
+    return kept;
+}
+
+const std::string& BestScoreKey(int ScoreNumber, const std::string& levelIdentification) {
+    LevelKeys& kept = Kept();
+    if (ScoreNumber < 0) {
+        static std::string scratch;  // not a position: never kept
+        return scratch = MakeBestScoreKey(ScoreNumber, levelIdentification);
+    }
+    if (kept.level != levelIdentification) {
+        kept.level = levelIdentification;
+        kept.keys.clear();
+    }
+    const auto n = static_cast<size_t>(ScoreNumber);
+    if (kept.keys.size() <= n) kept.keys.resize(n + 1);
+    if (kept.keys[n].empty()) kept.keys[n] = MakeBestScoreKey(ScoreNumber, levelIdentification);
+    return kept.keys[n];
 }
 
 std::string AccumulatedKey(int ScoreNumber) { return "Accumulated-" + std::to_string(ScoreNumber); }
 
 }  // namespace
+
+void Score::PrepareKeysOfLevel(const std::string& levelIdentification, int scoreTypes) {
+    for (int n = 0; n < scoreTypes; ++n) BestScoreKey(n, levelIdentification);
+}
+
+void Score::ResetForTests() {
+    scoresInLevel.clear();
+    Kept() = LevelKeys{};
+}
 
 void Score::SetScoreOfLevel(int ScoreNumber, float newValue) { scoresInLevel[ScoreNumber] = newValue; }
 

@@ -17,8 +17,11 @@ struct Score {
     static float GetBestScoreOfLevel(int ScoreNumber, const std::string& levelIdentification);
     /// Sum of the best scores of one type over the real levels of a world.
     static float GetTotalBestScoreOfWorld(int worldNumber, int ScoreNumber);
+    /// Builds the best-score keys of a level's score types when the level starts, so that
+    /// pick-ups during play build no text.
+    static void PrepareKeysOfLevel(const std::string& levelIdentification, int scoreTypes);
 
-    static void ResetForTests() { scoresInLevel.clear(); }
+    static void ResetForTests();
 };
 
 /// The saved accumulated total (the currency) of each score type.

@@ -28,7 +28,7 @@ int Gain(int scoreType, float amount, bool isDuplicable) {
     if (data.accumulative && !data.accumulateOnlyIfWin)
         Accumulated::SetAccumulated(scoreType, Accumulated::GetAccumulated(scoreType) + gain);
     if (data.saveBestByLevel && !data.saveBestOnlyIfWin) {
-        const std::string level = KestroSavedData::Levels::GetLevelIdentificationOfCurrentScene();
+        const std::string& level = KestroSavedData::Levels::CurrentLevelIdentification();
         if (!level.empty() && levelScore > Score::GetBestScoreOfLevel(scoreType, level))
             Score::SetBestScoreOfLevel(scoreType, level, levelScore);
     }
