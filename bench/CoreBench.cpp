@@ -115,11 +115,12 @@ std::string BigScene(int objects, References references = References::FirstById)
     return json + "]}";
 }
 
-void BM_LoadTenThousandObjectScene(benchmark::State& state) {
+/// Loads the scene of `objects` objects again and again (the clearing before each load untimed).
+void LoadBigSceneRepeatedly(benchmark::State& state, int objects, References references) {
     testsupport::TempContent content;
     content.WriteTemplate("Crate", R"({"name": "Crate", "components": [{"type": "BenchTicker"}],
                                       "children": [{"name": "Lid", "position": [0, 0.5]}]})");
-    content.WriteScene("Big", BigScene(10000));
+    content.WriteScene("Big", BigScene(objects, references));
     Engine engine;
     for (auto _ : state) {
         state.PauseTiming();
@@ -128,23 +129,17 @@ void BM_LoadTenThousandObjectScene(benchmark::State& state) {
         if (!engine.LoadSceneNow("Big")) state.SkipWithError("the scene did not load");
     }
 }
+
+void BM_LoadTenThousandObjectScene(benchmark::State& state) {
+    LoadBigSceneRepeatedly(state, 10000, References::FirstById);
+}
 BENCHMARK(BM_LoadTenThousandObjectScene)->Unit(benchmark::kMillisecond);
 
 // That scene at 10,000 and 40,000 objects, each referring to the object before it by id or by
 // name (Arg 1): the load time should grow with the objects alone.
 void BM_LoadSceneWithReferences(benchmark::State& state) {
-    testsupport::TempContent content;
-    content.WriteTemplate("Crate", R"({"name": "Crate", "components": [{"type": "BenchTicker"}],
-                                      "children": [{"name": "Lid", "position": [0, 0.5]}]})");
-    const auto references = state.range(1) ? References::PreviousByName : References::PreviousById;
-    content.WriteScene("Big", BigScene(static_cast<int>(state.range(0)), references));
-    Engine engine;
-    for (auto _ : state) {
-        state.PauseTiming();
-        engine.Clear();
-        state.ResumeTiming();
-        if (!engine.LoadSceneNow("Big")) state.SkipWithError("the scene did not load");
-    }
+    LoadBigSceneRepeatedly(state, static_cast<int>(state.range(0)),
+                           state.range(1) ? References::PreviousByName : References::PreviousById);
 }
 BENCHMARK(BM_LoadSceneWithReferences)
     ->Args({10000, 0})
