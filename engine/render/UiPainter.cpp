@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <cstdint>
 #include <unordered_map>
 #include <vector>
 
@@ -19,6 +20,7 @@ namespace {
 struct SpriteCacheEntry {
     std::string name;
     int id = -1;
+    uint32_t generation = 0;  // of SpriteAssets: numbers found before a content change mean nothing after
 };
 
 class UiPainter {
@@ -61,10 +63,11 @@ class UiPainter {
     int spriteOf(const Image& image) {
         if (image.sprite.empty()) return -1;
         SpriteCacheEntry& e = sprites_[&image];
-        if (e.name == image.sprite) return e.id;
+        if (e.name == image.sprite && e.generation == SpriteAssets::generation()) return e.id;
         if (sprites_.size() > 4096) sprites_.clear();  // forget images long gone
         SpriteCacheEntry& fresh = sprites_[&image];
         fresh.name = image.sprite;
+        fresh.generation = SpriteAssets::generation();
         std::string error;
         fresh.id = SpriteAssets::Find(image.sprite, &error);
         if (fresh.id < 0) Log::Error("object \"" + image.name() + "\": Image: field \"sprite\": " + error);

@@ -5,30 +5,28 @@
 #include <filesystem>
 #include <string>
 
-#include "data/KestroCatalogues.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/Resources.h"
 #include "engine/render/SpriteAssets.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Image.h"
-#include "game/ProcessState.h"
-#include "saved/KestroSavedData.h"
+#include "tests/support/SceneTest.h"
 
 namespace {
 
 const std::string kContent = std::string(KESTRO_SOURCE_DIR) + "/content";
 
-class LevelTemplatesTest : public ::testing::Test {
+class LevelTemplatesTest : public testsupport::SceneTest {
   protected:
     void SetUp() override {
+        SceneTest::SetUp();
         previousRoot_ = engine::Content::Root();
         engine::Content::SetRoot(kContent);
-        ResetProcessState();
     }
     void TearDown() override {
         engine::Content::SetRoot(previousRoot_);
-        ResetProcessState();
+        SceneTest::TearDown();
     }
     std::string previousRoot_;
 };

@@ -56,6 +56,18 @@ TEST_F(UiPainterTest, ImageFillsItsScreenRectangleWithItsSpriteOrColour) {
     EXPECT_FLOAT_EQ(iconTopLeft.uv.x, 0.5f) << "the frame is the right half of the sheet";
 }
 
+TEST_F(UiPainterTest, AnImageLooksItsSpriteUpAgainAfterTheContentChanged) {
+    GameObject* canvas = AddCanvas(0);
+    auto* icon = AddElement<Image>(canvas, "Icon", {0, 0}, {64, 64});
+    icon->sprite = "hero#run";
+    Build();
+    ClearCaches();  // as a change of the content root does: every sprite number is void
+    Build();
+    const DrawCommand* i = CommandOf(icon);
+    ASSERT_NE(i, nullptr);
+    EXPECT_EQ(i->texture, SpriteAssets::Get(SpriteAssets::Find("hero#run")).texture);
+}
+
 TEST_F(UiPainterTest, FillAmountCutsTheDrawnPart) {
     GameObject* canvas = AddCanvas(0);
     auto* bar = AddElement<Image>(canvas, "Bar", {0, 0}, {200, 20});
