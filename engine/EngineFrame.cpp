@@ -110,19 +110,27 @@ void Engine::runFrameSystems(void (FrameSystem::*call)(), const char* what) {
 }
 
 void Engine::RunPendingStarts() {
+    // Batches are reused (a start hook that runs starts stacks its batch above and takes it off
+    // again), so starting allocates nothing once the list has grown.
+    static std::vector<Component*> batches;
     while (!pendingStarts_.empty()) {
-        std::vector<Component*> batch;
-        batch.swap(pendingStarts_);
-        std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
-            if (a->type().order != b->type().order) return a->type().order < b->type().order;
-            return a->sequence_ < b->sequence_;
-        });
-        for (Component* c : batch) {
+        const size_t base = batches.size();
+        batches.insert(batches.end(), pendingStarts_.begin(), pendingStarts_.end());
+        pendingStarts_.clear();
+        // Creation numbers differ, so this order is total and a plain sort is deterministic.
+        std::sort(batches.begin() + static_cast<long>(base), batches.end(),
+                  [](const Component* a, const Component* b) {
+                      if (a->type().order != b->type().order) return a->type().order < b->type().order;
+                      return a->sequence_ < b->sequence_;
+                  });
+        for (size_t i = base; i < batches.size(); ++i) {
+            Component* c = batches[i];
             c->pendingStart_ = false;
             if (c->started_ || !c->liveEnabled_) continue;  // a disabled one starts at its next enabling
             c->started_ = true;
             Guarded(*c, "start", [c] { c->onStart(); });
         }
+        batches.resize(base);
     }
 }
 
@@ -136,11 +144,16 @@ void Engine::mergePending(PhaseList& list) {
         return a->sequence_ < b->sequence_;
     };
     std::sort(list.pending.begin(), list.pending.end(), before);
-    size_t middle = list.items.size();
-    list.items.insert(list.items.end(), list.pending.begin(), list.pending.end());
+    // Merged from the back into the room made at the end: no buffer of its own, unlike inplace_merge.
+    size_t i = list.items.size(), j = list.pending.size(), k = i + j;
+    list.items.resize(k);
+    while (j > 0) {
+        if (i > 0 && before(list.pending[j - 1], list.items[i - 1]))
+            list.items[--k] = list.items[--i];
+        else
+            list.items[--k] = list.pending[--j];
+    }
     list.pending.clear();
-    std::inplace_merge(list.items.begin(), list.items.begin() + static_cast<long>(middle), list.items.end(),
-                       before);
 }
 
 void Engine::dispatch(Phase phase) {

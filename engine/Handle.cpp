@@ -24,6 +24,8 @@ uint32_t SlotTable::Allocate(void* ptr) {
         return index;
     }
     slots.push_back(Slot{ptr, 1});
+    // Room for every slot to come back, so a release (in a frame of play) never grows the list.
+    if (free.capacity() < slots.capacity()) free.reserve(slots.capacity());
     return static_cast<uint32_t>(slots.size() - 1);
 }
 

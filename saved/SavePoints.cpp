@@ -5,7 +5,16 @@
 
 namespace KestroSavedData {
 namespace {
-std::string SavePointKey(const std::string& sceneName) { return sceneName + "SavedPoint"; }
+/// The key of the scene asked about last (the running level's, during play) is kept, so a save
+/// point touched while playing builds no text.
+const std::string& SavePointKey(const std::string& sceneName) {
+    static std::string scene, key;  // follow from each other only: nothing to reset
+    if (key.empty() || scene != sceneName) {
+        scene = sceneName;
+        key = sceneName + "SavedPoint";
+    }
+    return key;
+}
 constexpr const char* kTimeKey = "CurrentTimeOfSavePoint";
 }  // namespace
 
@@ -29,7 +38,7 @@ bool SavePoints::ExistSavePointOfScene(const std::string& sceneName) {
 }
 
 void SavePoints::DeleteSavePointOfScene(const std::string& sceneName) {
-    std::string key = SavePointKey(sceneName);
+    const std::string& key = SavePointKey(sceneName);
     if (ProgressStore::HasKey(key)) ProgressStore::DeleteKey(key);
 }
 

@@ -45,7 +45,10 @@ std::string AccumulatedKey(int ScoreNumber) { return "Accumulated-" + std::to_st
 }  // namespace
 
 void Score::PrepareKeysOfLevel(const std::string& levelIdentification, int scoreTypes) {
-    for (int n = 0; n < scoreTypes; ++n) BestScoreKey(n, levelIdentification);
+    for (int n = 0; n < scoreTypes; ++n) {
+        BestScoreKey(n, levelIdentification);
+        scoresInLevel.try_emplace(n, 0.0f);  // reads as 0 like a missing one; the first gain adds no entry
+    }
 }
 
 void Score::ResetForTests() {

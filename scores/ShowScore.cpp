@@ -51,10 +51,13 @@ void ShowScore::RefreshScores() {
             value = Score::GetScoreOfLevel(indexOfScoreselected);
             break;
         case 2:
-            value = Score::GetBestScoreOfLevel(
-                indexOfScoreselected, showScoreOfThisLevel
-                                          ? Levels::GetLevelIdentificationOfCurrentScene()
-                                          : Levels::GetLevelIdentificationOfNumberOfList(levelToShowScore));
+            // This level's name is kept, so a refresh during play builds no text.
+            value =
+                showScoreOfThisLevel
+                    ? Score::GetBestScoreOfLevel(indexOfScoreselected, Levels::CurrentLevelIdentification())
+                    : Score::GetBestScoreOfLevel(
+                          indexOfScoreselected,
+                          Levels::GetLevelIdentificationOfNumberOfList(levelToShowScore));
             break;
         default:
             ShowTotalScoreOfWorld::refreshScores = true;

@@ -74,6 +74,11 @@ void AudioSource::PlayLoopedOrOnce(const AudioClip& sound, bool looped) {
     Play();
 }
 
+AudioSource::AudioSource() {
+    constexpr size_t kOneShotsAtOnce = 4;  // a few overlapping sounds; playing them allocates nothing
+    oneShots_.reserve(kOneShotsAtOnce);
+}
+
 void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
     if (!isActiveAndEnabled() || sound.empty()) return;
     std::erase_if(oneShots_, [this](const Voice& v) { return finished(v); });

@@ -23,6 +23,7 @@ class AudioSource : public Component {
     bool playOnAwake = true;
 
     static void Describe(Fields<AudioSource>& f);
+    AudioSource();
 
     float volume() const { return volume_; }
     void setVolume(float volume);  ///< clamped to 0..1; sounding voices follow
