@@ -5,6 +5,7 @@
 #include "engine/ActiveScene.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneBuilder.h"
+#include "engine/TimeControl.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 
@@ -31,6 +32,7 @@ Engine::Engine()
     ComponentRegistry::Get().ReportUnknownOrderedNames();
     project_.Load();
     time_.fixedDeltaTime = project_.fixedTimestep;
+    TimeControl::Reset();
     Input::Reset();
     auto factories = SystemFactories();
     std::stable_sort(factories.begin(), factories.end(), [](auto& a, auto& b) { return a.first < b.first; });

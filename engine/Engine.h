@@ -75,6 +75,8 @@ class Engine {
     /// A copy of a template: creation and enable hooks run inside the call, start before its first step.
     GameObject* Instantiate(const TemplateRef& tmpl, Vec3 position, Quat rotation = {},
                             GameObject* parent = nullptr, bool keepWorldPlacement = true);
+    /// A copy at `position`, turned as the template is.
+    GameObject* InstantiateAt(const TemplateRef& tmpl, Vec3 position);
     /// A copy as a child, placed at the template's own local placement under `parent`.
     GameObject* InstantiateAsChild(const TemplateRef& tmpl, GameObject& parent);
     /// Destroys at once: disable and destroy hooks run, handles read empty, memory goes at frame end.

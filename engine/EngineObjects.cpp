@@ -40,6 +40,14 @@ GameObject* Engine::Instantiate(const TemplateRef& tmpl, Vec3 position, Quat rot
     return o;
 }
 
+GameObject* Engine::InstantiateAt(const TemplateRef& tmpl, Vec3 position) {
+    GameObject* o = builder_->BuildTemplate(tmpl.name);
+    if (!o) return nullptr;
+    o->transform().setPosition(position);
+    putInPlay({o});
+    return o;
+}
+
 GameObject* Engine::InstantiateAsChild(const TemplateRef& tmpl, GameObject& parent) {
     GameObject* o = builder_->BuildTemplate(tmpl.name);
     if (!o) return nullptr;

@@ -5,6 +5,7 @@
 #include "engine/ForEachInSubtree.h"
 #include "engine/Log.h"
 #include "engine/SceneBuilder.h"
+#include "engine/TimeControl.h"
 
 namespace engine {
 
@@ -59,6 +60,8 @@ void Engine::unloadSceneObjects() {
     for (GameObject* r : roots) destroyNow(*r);
     freeDestroyed();
     accumulator_ = 0;
+    // A pause or slow motion of the scene left behind does not carry into the next one.
+    TimeControl::Reset();
 }
 
 void Engine::performSceneSwitch(const std::string& name) {

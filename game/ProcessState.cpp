@@ -3,6 +3,7 @@
 #include "data/KestroCatalogues.h"
 #include "enemies/SlipperyPlatformForEnemies.h"
 #include "engine/ContentCaches.h"
+#include "engine/TimeControl.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "levelflow/LoadingScreenButton.h"
@@ -30,7 +31,7 @@ void ResetProcessState() {
     SharedFlags::Reset();
     LoadingScreenButton::ResetForTests();
     AdsMediation::ResetForTests();
-    PauseButton::isPaused = false;
+    engine::TimeControl::Reset();
     SlipperyPlatformForPlayer::timerForWaitToRecoverVelocities = 0;
     SlipperyPlatformForEnemies::timerForWaitToRecoverVelocities = 0;
 }

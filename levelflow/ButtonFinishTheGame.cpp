@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/TimeControl.h"
 #include "levelflow/GameOverManager.h"
 
 KESTRO_REGISTER(ButtonFinishTheGame)
@@ -27,5 +27,5 @@ void ButtonFinishTheGame::OnClicked() {
     controller->FinishTheGame(win ? "win" : "lose", false);
     if (disableWindowOfContinue)
         if (engine::GameObject* window = controller->uIConfirmContinue.get()) window->SetActive(false);
-    engine::Time::setTimeScale(1);  // undoes a pause
+    engine::TimeControl::Resume();  // undoes a pause
 }

@@ -2,7 +2,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
-#include "engine/Time.h"
+#include "engine/TimeControl.h"
 
 engine::Ref<LoadingScreenButton> LoadingScreenButton::activeLoader_;
 
@@ -31,7 +31,7 @@ void LoadingScreenButton::StartLoading(const std::string& sceneName) {
     loading_ = true;
     activeLoader_ = ref<LoadingScreenButton>();
     StartRoutine(LoadNewScene(sceneName));
-    engine::Time::setTimeScale(1);
+    engine::TimeControl::Reset();  // the loading steps wait in game time
 }
 
 void LoadingScreenButton::FailLoading(const std::string& sceneName, const char* reason) {

@@ -1,16 +1,11 @@
 #include "menus/PauseButton.h"
 
 #include "engine/Engine.h"
-#include "engine/Time.h"
-
-bool PauseButton::isPaused = false;
 
 void PauseButton::Describe(engine::Fields<PauseButton>& f) {
     f(KESTRO_FIELD(PauseButton, uIOfPause))(KESTRO_FIELD(PauseButton, pauseAllAudioSources))(
         KESTRO_FIELD(PauseButton, audioExceptions));
 }
-
-void PauseButton::onCreate() { isPaused = false; }
 
 void PauseButton::onEnable() {
     clicks_.Listen(*this, gameObject(), [this] { TogglePause(); });
@@ -21,8 +16,10 @@ void PauseButton::onDisable() { clicks_.Stop(); }
 void PauseButton::TogglePause() {
     const bool pause = !isPaused;
     if (engine::GameObject* menu = uIOfPause.get()) menu->SetActive(pause);
-    engine::Time::setTimeScale(pause ? 0.f : 1.f);
-    isPaused = pause;
+    if (pause)
+        engine::TimeControl::Pause();
+    else
+        engine::TimeControl::Resume();
     if (pauseAllAudioSources) HoldSounds(pause);
 }
 

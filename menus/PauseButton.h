@@ -3,6 +3,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/TimeControl.h"
 #include "engine/audio/AudioSource.h"
 #include "shared/ButtonClicks.h"
 
@@ -11,14 +12,14 @@
 class PauseButton : public engine::Component {
     KESTRO_COMPONENT(PauseButton)
   public:
-    static bool isPaused;
+    /// The game's pause as the engine's time control holds it (a scene load clears it).
+    static inline const bool& isPaused = engine::TimeControl::pausedFlag;
 
     engine::Ref<engine::GameObject> uIOfPause;
     bool pauseAllAudioSources = false;
     std::vector<engine::Ref<engine::AudioSource>> audioExceptions;
 
     static void Describe(engine::Fields<PauseButton>& f);
-    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     void TogglePause();

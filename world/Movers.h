@@ -10,6 +10,9 @@ namespace Movers {
 /// A collider tagged "Player" or "Mount", ridden or not.
 inline bool IsPlayerOrMount(const engine::Collision& c) { return c.tag() == "Player" || c.tag() == "Mount"; }
 
+/// "The player": a collider tagged "Player", or one tagged "Mount" while the player rides it.
+bool IsThePlayer(const engine::Collision& c);
+
 /// The object that carries the other collider's body; the collider's own object without one.
 inline engine::GameObject* CarrierOf(const engine::Collision& c) {
     if (c.body) return &c.body->gameObject();
