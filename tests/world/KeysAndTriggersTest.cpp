@@ -46,7 +46,6 @@ class KeysAndTriggersTest : public WorldSceneTest {
         content_.Write("templates/Ball.json", R"({"name": "Ball"})");
         content_.Write("templates/Box.json", R"({"name": "Box", "rotation": 30})");
     }
-    engine::GameObject* FindObject(const std::string& name) { return engine().FindObjectByName(name, true); }
     int Count(const std::string& name) { return static_cast<int>(engine().FindObjectsByName(name).size()); }
     void Steps(int frames) { Run(frames, kStep); }
     void Tap(const char* key) {
