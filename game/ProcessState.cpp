@@ -6,6 +6,7 @@
 #include "engine/TimeControl.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/DebugOverlay.h"
 #include "levelflow/LoadingScreenButton.h"
 #include "menus/AdsMediation.h"
 #include "menus/PauseButton.h"
@@ -20,6 +21,7 @@
 void ResetProcessState() {
     engine::ResetContentCaches();
     engine::Input::Reset();
+    engine::DebugOverlay::Reset();
     engine::Platform::ClearQuitRequest();
     engine::Platform::ClearOpenedURLs();
     KestroCatalogues::ResetAll();

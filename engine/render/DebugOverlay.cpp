@@ -125,5 +125,9 @@ void DebugOverlay::ReportFrameTime(float seconds) {
     float& f = S().frameSeconds;
     f = f <= 0 ? seconds : f * 0.9f + seconds * 0.1f;
 }
+void DebugOverlay::Reset() {
+    S().visible = false;
+    S().frameSeconds = 0;
+}
 
 }  // namespace engine

@@ -11,6 +11,8 @@ class DebugOverlay {
     static void Toggle() { SetVisible(!visible()); }
     /// Real seconds the last frame took (smoothed for reading).
     static void ReportFrameTime(float seconds);
+    /// Hidden, with no frame time measured, as at program start.
+    static void Reset();
 };
 
 }  // namespace engine

@@ -12,7 +12,7 @@ namespace {
 class DebugOverlayTest : public DrawingContentTest {
   protected:
     void TearDown() override {
-        DebugOverlay::SetVisible(false);
+        DebugOverlay::Reset();
         DrawingContentTest::TearDown();
     }
     DrawListBuilder builder;
