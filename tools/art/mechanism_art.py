@@ -137,6 +137,24 @@ def line(c):
     c.rounded_rect(2, 6, 508, 4, 2, shade(GREEN, 0.3))
 
 
+def mushroom(c):
+    c.rounded_rect(22, 30, 20, 34, 6, INK)
+    c.rounded_rect(25, 30, 14, 32, 5, hex_colour("ffe1b8"))
+    c.ellipse(32, 26, 31, 22, INK)
+    c.ellipse(32, 25, 28, 19, RED)
+    for x, y, r in ((20, 20, 5), (40, 16, 4), (34, 30, 4)):
+        c.circle(x, y, r, WHITE)
+
+
+def hand(c):
+    c.circle(64, 64, 60, hex_colour("1d2540", 0.45))
+    c.circle(64, 64, 54, hex_colour("ffffff", 0.18))
+    c.rounded_rect(44, 56, 40, 36, 12, hex_colour("ffffff", 0.95))
+    for k, h in enumerate((30, 38, 36, 28)):
+        c.rounded_rect(44 + k * 10, 60 - h, 8, h + 8, 4, hex_colour("ffffff", 0.95))
+    c.segment(44, 78, 30, 62, 8, hex_colour("ffffff", 0.95))
+
+
 def add_sprites(sprites):
     """name: (width, height, draw, pivot, pixels per unit)"""
     sprites.update({
@@ -157,4 +175,6 @@ def add_sprites(sprites):
         "marker_goal": (32, 32, marker(GREEN), None, None),
         "marker_save": (32, 32, marker(BLUE), None, None),
         "travel_line": (512, 16, line, None, None),
+        "mushroom": (64, 64, mushroom, (0.5, 0.0), None),
+        "control_interact": (128, 128, hand, None, None),
     })

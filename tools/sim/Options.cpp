@@ -109,7 +109,7 @@ const char* UsageText() {
            "                  [--store PATH | --memory-store] [--seed N] [--watch PROBE]... [--every K]\n"
            "                  [--screenshot FILE --at-frame N] [--dump-store PATH]\n"
            "       kestro-sim --dump-store PATH\n"
-           "probes: pos:OBJ vel:OBJ active:OBJ field:OBJ.Component.field state:NAME enemy:OBJ.STATE\n"
+           "probes: pos:OBJ vel:OBJ active:OBJ field:OBJ.Component.field state:NAME enemy:OBJ.STATE time\n"
            "        saved:int|float|string|bool:KEY scene water:OBJ\n";
 }
 
