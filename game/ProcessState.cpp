@@ -15,6 +15,7 @@
 #include "player/PlayerStates.h"
 #include "saved/KestroSavedData.h"
 #include "shared/SharedFlags.h"
+#include "shop/ModalPanel.h"
 #include "world/DismountOfPlayer.h"
 #include "world/SlipperyPlatformForPlayer.h"
 
@@ -36,4 +37,5 @@ void ResetProcessState() {
     engine::TimeControl::Reset();
     SlipperyPlatformForPlayer::timerForWaitToRecoverVelocities = 0;
     SlipperyPlatformForEnemies::timerForWaitToRecoverVelocities = 0;
+    ModalPanel::ResetForTests();
 }
