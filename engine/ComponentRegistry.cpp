@@ -22,6 +22,8 @@ const ComponentType& ComponentRegistry::Add(ComponentType type) {
         return *it->second;
     }
     if (auto it = pendingOrders_.find(type.name); it != pendingOrders_.end()) type.order = it->second;
+    if (auto it = pendingCreationOrders_.find(type.name); it != pendingCreationOrders_.end())
+        type.creationOrder = it->second;
     auto owned = std::make_unique<ComponentType>(std::move(type));
     const ComponentType& ref = *owned;
     ordered_.push_back(owned.get());
@@ -38,6 +40,8 @@ std::vector<std::string> ComponentRegistry::UnknownOrderedNames() const {
     std::vector<std::string> unknown;
     for (const auto& [name, order] : pendingOrders_)
         if (!types_.count(name)) unknown.push_back(name);
+    for (const auto& [name, order] : pendingCreationOrders_)
+        if (!types_.count(name) && !pendingOrders_.count(name)) unknown.push_back(name);
     std::sort(unknown.begin(), unknown.end());
     return unknown;
 }
@@ -47,6 +51,12 @@ void ComponentRegistry::ReportUnknownOrderedNames() {
     unknownOrdersReported_ = true;
     for (const std::string& name : UnknownOrderedNames())
         Log::Error("execution order: \"" + name + "\" is not a component type");
+}
+
+void ComponentRegistry::SetCreationOrder(std::string_view name, int order) {
+    pendingCreationOrders_[std::string(name)] = order;
+    if (order < 0) earlyCreation_ = true;
+    if (auto it = types_.find(std::string(name)); it != types_.end()) it->second->creationOrder = order;
 }
 
 }  // namespace engine

@@ -29,6 +29,9 @@ struct ComponentType {
     const std::vector<FieldInfo>* fields = nullptr;
     uint32_t hooks = 0;
     int order = 0;  ///< position in the per-type order table (lower runs first)
+    /// Below 0: its creation hooks run before every other creation hook of the objects put in
+    /// play together (a scene load, a copy), lowest first, then in scene order.
+    int creationOrder = 0;
     const std::type_info* info = nullptr;
     mutable std::vector<uint8_t> kinds;  ///< per looked-up class, see Component::as
 };
@@ -47,12 +50,18 @@ class ComponentRegistry {
     std::vector<std::string> UnknownOrderedNames() const;
     /// Logs an error for each of them, once per process (the engine calls it when it starts).
     void ReportUnknownOrderedNames();
+    /// Creation order of a type (see ComponentType::creationOrder).
+    void SetCreationOrder(std::string_view name, int order);
+    /// Whether any type has a creation order below 0.
+    bool HasEarlyCreation() const { return earlyCreation_; }
 
   private:
     std::unordered_map<std::string, std::unique_ptr<ComponentType>> types_;
     std::vector<const ComponentType*> ordered_;
     std::unordered_map<std::string, int> pendingOrders_;
     bool unknownOrdersReported_ = false;
+    std::unordered_map<std::string, int> pendingCreationOrders_;
+    bool earlyCreation_ = false;
 };
 
 // A hook counts as overridden when the type (or a base between it and Component) declares it.

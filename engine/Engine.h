@@ -151,6 +151,8 @@ class Engine {
     void mergePending(PhaseList& list);
     void addToPhaseLists(Component& c);
     void runCreation(GameObject& root);
+    /// Creation hooks of types with a creation order below 0, before all others of these roots.
+    void runEarlyCreation(const std::vector<GameObject*>& roots);
     void runEnable(GameObject& root);
     void enableComponent(Component& c);
     void disableComponent(Component& c);

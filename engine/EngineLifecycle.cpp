@@ -1,4 +1,7 @@
 // Lifecycle of objects and components in play: creation, enable and disable hooks, activation.
+#include <algorithm>
+
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/ForEachInSubtree.h"
 #include "engine/RoutineScheduler.h"
@@ -15,6 +18,25 @@ void Engine::runCreation(GameObject& root) {
             Guarded(*c, "creation", [c] { c->onCreate(); });
         }
     });
+}
+
+void Engine::runEarlyCreation(const std::vector<GameObject*>& roots) {
+    if (!ComponentRegistry::Get().HasEarlyCreation()) return;
+    std::vector<Component*> early;
+    for (GameObject* r : roots)
+        ForEachInSubtree(*r, [&early](GameObject& o) {
+            if (!o.activeInHierarchy()) return;
+            for (const auto& c : o.components())
+                if (c->type().creationOrder < 0) early.push_back(c.get());
+        });
+    std::stable_sort(early.begin(), early.end(), [](const Component* a, const Component* b) {
+        return a->type().creationOrder < b->type().creationOrder;
+    });
+    for (Component* c : early) {
+        if (c->created_ || c->destroyed_ || !c->gameObject().activeInHierarchy()) continue;
+        c->created_ = true;
+        Guarded(*c, "creation", [c] { c->onCreate(); });
+    }
 }
 
 void Engine::runEnable(GameObject& root) {
@@ -86,6 +108,7 @@ void Engine::putInPlay(const std::vector<GameObject*>& roots) {
         ForEachInSubtree(*r, [](GameObject& o) { o.inPlay_ = true; });
         r->updateActiveInHierarchy(!r->parent() || r->parent()->activeInHierarchy());
     }
+    runEarlyCreation(roots);
     for (GameObject* r : roots) runCreation(*r);
     for (GameObject* r : roots)
         if (!r->destroyed()) runEnable(*r);

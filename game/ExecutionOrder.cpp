@@ -17,6 +17,9 @@ const bool kExecutionOrderSet = [] {
     registry.SetOrder("PlayerLifeManager", -1000);
     // The wall's grounded mark and wall-jump velocity come after the character's own jump.
     registry.SetOrder("ParkourWall", 10);
+    // The level's character is chosen, detached and switched on before any other creation hook,
+    // so the camera, life and level objects find the kept one.
+    registry.SetCreationOrder("PlayerActivator", -100);
     return true;
 }();
 }  // namespace
