@@ -16,6 +16,7 @@
 #include "saved/KestroSavedData.h"
 #include "shared/SharedFlags.h"
 #include "shop/ModalPanel.h"
+#include "shop/SelectItemButton.h"
 #include "world/DismountOfPlayer.h"
 #include "world/SlipperyPlatformForPlayer.h"
 
@@ -38,4 +39,5 @@ void ResetProcessState() {
     SlipperyPlatformForPlayer::timerForWaitToRecoverVelocities = 0;
     SlipperyPlatformForEnemies::timerForWaitToRecoverVelocities = 0;
     ModalPanel::ResetForTests();
+    SelectItemButton::ResetForTests();
 }
