@@ -16,6 +16,7 @@ from pixels import Canvas, hex_colour, mix, shade  # noqa: E402
 import enemy_art  # noqa: E402
 import world_art  # noqa: E402
 import mechanism_art  # noqa: E402
+import shop_art  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites")
 
@@ -61,21 +62,23 @@ def outlined_polygon(c, points, colour, line=3):
 # ---------------------------------------------------------------- the hero (a young kestrel)
 
 
-def hero(c, squash=1.0, feet=(0, 0), wing_up=False, hurt=False, lean=0):
+def hero(c, squash=1.0, feet=(0, 0), wing_up=False, hurt=False, lean=0, colour=ORANGE, belly=BELLY, crest=True,
+         cheek=True):
+    """The hero; the other playable birds are the same shape in their own colours."""
     cx, base = 48 + lean, 90
     ry = 30 * squash
     cy = base - 8 - ry
-    body = shade(ORANGE, 0.25) if hurt else ORANGE
+    body = shade(colour, 0.25) if hurt else colour
     for i, dx in enumerate((-10, 10)):  # feet first, behind the body
         fx, fy = cx + dx + feet[i], base - 6
         c.segment(cx + dx * 0.6, cy + ry * 0.6, fx, fy, 4, INK)
         outlined_ellipse(c, fx + 3, fy, 7, 4, BEAK, 2)
-    for k, (tx, ty) in enumerate(((-6, -0.95), (2, -1.05), (10, -0.95))):  # crest
+    for k, (tx, ty) in enumerate(((-6, -0.95), (2, -1.05), (10, -0.95)) if crest else ()):
         top = (cx + tx, cy + ry * ty - 10)
         outlined_polygon(c, [top, (cx + tx - 6, cy + ry * ty + 6), (cx + tx + 6, cy + ry * ty + 6)],
                          shade(body, -0.1 * k))
     outlined_ellipse(c, cx, cy, 30, ry, body)
-    c.ellipse(cx + 6, cy + ry * 0.25, 17, ry * 0.62, BELLY)
+    c.ellipse(cx + 6, cy + ry * 0.25, 17, ry * 0.62, belly)
     wing_y = cy - 4 if wing_up else cy + 6
     outlined_ellipse(c, cx - 14, wing_y, 10, 15 * squash, shade(body, -0.18), 2)
     eye_x, eye_y = cx + 12, cy - ry * 0.3
@@ -86,7 +89,8 @@ def hero(c, squash=1.0, feet=(0, 0), wing_up=False, hurt=False, lean=0):
     else:
         c.circle(eye_x + 3, eye_y, 5, INK)
         c.circle(eye_x + 4.5, eye_y - 2, 1.8, WHITE)
-    c.segment(eye_x - 10, eye_y + 7, eye_x - 2, eye_y + 4, 3, shade(body, -0.45))  # kestrel cheek stripe
+    if cheek:  # kestrel cheek stripe
+        c.segment(eye_x - 10, eye_y + 7, eye_x - 2, eye_y + 4, 3, shade(body, -0.45))
     outlined_polygon(c, [(cx + 24, cy - 2), (cx + 40, cy + 4), (cx + 24, cy + 10)], BEAK, 2)
 
 
@@ -533,6 +537,7 @@ def logo(c):
 world_art.add_sprites(SPRITES)
 mechanism_art.add_sprites(SPRITES)
 enemy_art.add(SPRITES)
+shop_art.register(SPRITES, hero)
 
 
 def main():

@@ -3,6 +3,7 @@
 World positions are in world units; the ground's top is at y = 0 unless said otherwise.
 """
 
+import characters
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, MIDDLE, TOP, TOP_RIGHT, ads, button, canvas, click_emitter, image,
                 label, loading_fields, loading_screen, obj, rect, round_button, stretch, text)
 
@@ -109,14 +110,14 @@ def camera():
 
 
 def player(x=0.0, y=0.05):
-    return {"template": "Player", "name": "Player", "position": [x, y, 0], "components": [
+    return characters.activator(x, y, [
         {"type": "PlayerLifeManager", "defaultHealth": 3, "defaultTotalLives": 3, "immunityTime": 1,
          "fillLenghtOfLife": True,
          "killPlayerWhenHealth0": True, "killPlayerWhenLives0": True,
          "deleteSavePointsOfCurrentLevelWhenLives0": True,
          "useHealthCounter": True, "healthCounterParent": "HealthIcons",
          "healthIconForLifeCounter": "Life/HealthIcon",
-         "showTotalLives": True, "totalLivesText": "LivesDisplay/LivesText", "formatTotalLives": "0"}]}
+         "showTotalLives": True, "totalLivesText": "LivesDisplay/LivesText", "formatTotalLives": "0"}])
 
 
 def emitter(name, volume):

@@ -16,6 +16,7 @@ import levels  # noqa: E402
 import mechanisms_showcase  # noqa: E402
 import menus  # noqa: E402
 import platforms_showcase  # noqa: E402
+import store  # noqa: E402
 
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
 LAYERS = ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Ground", "Player", "Enemies", "Mount"]
@@ -31,7 +32,7 @@ def write(relative, document):
 
 
 def main():
-    scenes = {"Splash": menus.splash(), "Start": menus.start(), "Store": menus.store()}
+    scenes = {"Splash": menus.splash(), "Start": menus.start(), "Store": store.store()}
     scenes.update(levels.all_levels())
     scenes.update(platforms_showcase.scenes())
     scenes.update(enemies.all_scenes())
@@ -43,6 +44,7 @@ def main():
         write(path, document)
     for name, template in enemies.templates().items():
         write("templates/%s.json" % name, template)
+    write("templates/Shop/ModalPanel.json", store.confirm_panel())
 
     project_file = os.path.join(CONTENT, "project.json")
     project = {}

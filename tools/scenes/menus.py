@@ -1,4 +1,4 @@
-"""The splash, the start menu, the store and the rewarded-video overlay."""
+"""The splash, the start menu and the rewarded-video overlay."""
 
 from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, TOP_LEFT, TOP_RIGHT, ads, button, call,
                 camera, canvas, click_emitter, currency, image, label, loading_fields, loading_screen, obj,
@@ -132,35 +132,6 @@ def start():
             world_panel(),
             levels_panel(),
             reward_panel(),
-            loading_screen(),
-        ]),
-    ]}
-
-
-def store():
-    return {"objects": [
-        click_emitter(),
-        camera(),
-        ads(),
-        obj("Events", [{"type": "EventSystem"}]),
-        canvas("StoreCanvas", [
-            background(),
-            title("Store"),
-            currency("Coins", "icon_coin", 0, (-140, -50)),
-            currency("Gems", "icon_gem", 1, (-140, -115)),
-            obj("StoreBox", [rect((0, -10), (640, 360)), image("panel")], children=[
-                label("StoreText", "Earn coins by watching a short video.", (0, 110), (600, 50), MIDDLE, 28),
-                label("StoreHint", "Characters, clothes and powers arrive soon.", (0, 60), (600, 40), MIDDLE, 22,
-                      "#ffd23f"),
-                label("StoreWaiting", "A video is on its way...", (0, -40), (600, 40), MIDDLE, 24, "#ffffffa0"),
-                button("StoreFreeCoins", "+50 coins", "button_red", (0, -40), (340, 100), icon="icon_video"),
-            ]),
-            obj("StoreOffer", [{"type": "OfferWall", "ScoreType": {"Index": 0}, "RewardedVideo": 2,
-                                "EnabeOfferWall": True, "offerWallButton": "StoreFreeCoins",
-                                "offerWallPanel": "StoreRewardPanel"}]),
-            button("StoreBack", "Menu", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back", font=30,
-                   behaviours=[dict({"type": "LoadSceneButton", "sceneName": "Start"}, **loading_fields())]),
-            reward_panel("StoreRewardPanel"),
             loading_screen(),
         ]),
     ]}
