@@ -24,7 +24,7 @@ PAGES = [("Characters", "CharactersPage"), ("Clothing", "ClothingPage"), ("Weapo
 # Filled by the weapons and powers scene builders: page object name -> list of objects.
 PAGE_CONTENT = {}
 
-PAGE_X, PAGE_Y, PAGE_SIZE = 200, -50, (820, 440)
+PAGE_X, PAGE_Y, PAGE_SIZE = 200, -65, (820, 420)
 PREVIEW_FEET, PREVIEW_SCALE = (-5.6, -2.3), 2.6  # world units: the camera shows 17.8 x 10
 
 
@@ -70,10 +70,10 @@ def character_card(name, identification, sprite, x):
         **confirmation(sprite + "_idle", "Buy %s for %d coins?" % (name, price))), (0, 0))
     box = box_fields("CharacterBox", identification, prefix)
     box["startUnlocked"] = free
-    return obj(prefix, [rect((x, 0), (240, 380)), image("panel", "#3b4a80")], children=[
-        obj(prefix + "Portrait", [rect((0, 80), (170, 170)), image(sprite + "_idle", raycast=False)]),
-        obj(prefix + "Name", [rect((0, -40), (220, 44)), text(name, 32)]),
-        obj(prefix + "State", [rect((0, -130), (220, 80)), box], children=[
+    return obj(prefix, [rect((x, -22), (240, 330)), image("panel", "#3b4a80")], children=[
+        obj(prefix + "Portrait", [rect((0, 62), (160, 160)), image(sprite + "_idle", raycast=False)]),
+        obj(prefix + "Name", [rect((0, -42), (220, 44)), text(name, 32)]),
+        obj(prefix + "State", [rect((0, -112), (220, 80)), box], children=[
             look(prefix + "Locked", [buy]),
             look(prefix + "Unlocked", [button(prefix + "Select", "Play as", "button_blue", (0, 0), (200, 70), font=30,
                                               behaviours=[{"type": "SelectCharacterButton",
@@ -86,7 +86,7 @@ def character_card(name, identification, sprite, x):
 
 def characters_page():
     cards = [character_card(n, i, s, (i - 1) * 265) for n, i, s, _ in CHARACTERS]
-    return [label("CharactersHint", "Pick the bird you play in every level.", (0, 190), (780, 40), MIDDLE, 24,
+    return [label("CharactersHint", "Pick the bird you play in every level.", (0, 180), (780, 36), MIDDLE, 22,
                   "#ffd23f", shadow=False)] + cards
 
 
@@ -96,19 +96,19 @@ def characters_page():
 def item_card(index, item_name, sprite, price, x, y):
     prefix = "Item%d" % index
     free = price == 0
-    picture = (obj(prefix + "Picture", [rect((0, 36), (90, 64)), image(sprite, raycast=False)]) if sprite else
-               obj(prefix + "Picture", [rect((0, 36), (120, 50)), text("none", 26, "#ffffff80")]))
+    picture = (obj(prefix + "Picture", [rect((0, 40), (80, 56)), image(sprite, raycast=False)]) if sprite else
+               obj(prefix + "Picture", [rect((0, 40), (120, 50)), text("none", 26, "#ffffff80")]))
     buy = shop_button(prefix + "Buy", price, dict({"type": "BuyItemButton", "itemToBuy": {"Index": index}},
                                                   **confirmation(sprite or "", "Buy the %s for %d coins?" % (
-                                                      item_name.lower(), price))), (0, 0), (180, 60))
+                                                      item_name.lower(), price))), (0, 0), (180, 54))
     box = box_fields("ItemBox", index, prefix)
     box["startUnlocked"] = free
-    wear = button(prefix + "Wear", "Wear", "button_blue", (0, 0), (180, 60), font=28,
+    wear = button(prefix + "Wear", "Wear", "button_blue", (0, 0), (180, 54), font=26,
                   behaviours=[{"type": "SelectItemButton", "itemToSelect": {"Index": index}, "startUnlocked": free}])
-    return obj(prefix, [rect((x, y), (240, 170)), image("panel", "#3b4a80")], children=[
+    return obj(prefix, [rect((x, y), (240, 150)), image("panel", "#3b4a80")], children=[
         picture,
-        obj(prefix + "Name", [rect((0, -12), (220, 34)), text(item_name, 24)]),
-        obj(prefix + "State", [rect((0, -52), (200, 64)), box], children=[
+        obj(prefix + "Name", [rect((0, -4), (220, 30)), text(item_name, 22)]),
+        obj(prefix + "State", [rect((0, -44), (200, 56)), box], children=[
             look(prefix + "Locked", [buy]),
             look(prefix + "Unlocked", [wear]),
             look(prefix + "Selected", [chosen_mark(prefix, "Worn")]),
@@ -118,8 +118,8 @@ def item_card(index, item_name, sprite, price, x, y):
 
 def clothing_page():
     out = []
-    for row, (title, items, y) in enumerate((("Hats", HATS, 95), ("Backpacks", BACKPACKS, -115))):
-        out.append(label("ClothingRow%d" % row, title, (-390, y + 95), (300, 36), MIDDLE, 26, align=LEFT,
+    for row, (title, items, y) in enumerate((("Hats", HATS, 90), ("Backpacks", BACKPACKS, -112))):
+        out.append(label("ClothingRow%d" % row, title, (-255, y + 92), (300, 32), MIDDLE, 22, "#ffd23f", align=LEFT,
                          shadow=False))
         for k, (index, (item_name, sprite, price)) in enumerate(items.items()):
             out.append(item_card(index, item_name, sprite, price, (k - 1) * 265, y))
@@ -139,12 +139,12 @@ def tabs():
     out = []
     for i, (title, page_name) in enumerate(PAGES):
         x = PAGE_X + (i - 2) * 164
+        y = PAGE_Y + PAGE_SIZE[1] / 2 + 42
         shows = [call(p, "GameObject", "SetActive", p == page_name) for _, p in PAGES]
         marks = [call("Tab%sMark" % t, "GameObject", "SetActive", t == title) for t, _ in PAGES]
-        out.append(obj("Tab%sMark" % title, [rect((x, 168), (156, 78)), image("button_yellow", raycast=False)],
+        out.append(obj("Tab%sMark" % title, [rect((x, y - 4), (160, 74)), image("button_yellow", raycast=False)],
                        active=i == 0))
-        out.append(button("Tab" + title, title, "button_blue", (x, 172), (148, 64), font=24,
-                          on_click=shows + marks))
+        out.append(button("Tab" + title, title, "button_blue", (x, y), (152, 60), font=21, on_click=shows + marks))
     return out
 
 
