@@ -12,21 +12,15 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/sdl/ScreenshotPixels.h"
 
 using namespace engine;
 
 namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-
-Rgb PixelAt(SDL_Surface* s, int x, int y) {
-    const auto* p = static_cast<const Uint8*>(s->pixels) + y * s->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
+using screenshot::PixelAt;
+using screenshot::Rgb;
 
 /// Share of the pixels inside a screen rectangle (y up) that differ from `background`.
 double DrawnShare(SDL_Surface* s, Rect r, Rgb background) {

@@ -19,21 +19,14 @@
 #include "engine/ui/RectTransform.h"
 #include "game/ProcessState.h"
 #include "saved/Scores.h"
+#include "tests/sdl/ScreenshotPixels.h"
 
 using namespace engine;
 
 namespace {
 constexpr int kWidth = 1280, kHeight = 720;
 
-struct Rgb {
-    int r, g, b;
-    bool operator==(const Rgb&) const = default;
-};
-
-Rgb PixelAt(SDL_Surface* s, int x, int yUp) {
-    const auto* p = static_cast<const Uint8*>(s->pixels) + (kHeight - 1 - yUp) * s->pitch + x * 4;
-    return {p[0], p[1], p[2]};
-}
+using screenshot::Rgb;
 
 /// Distinct colours inside a screen rectangle (y up), sampled on a grid.
 int Colours(SDL_Surface* s, Rect r) {
@@ -41,7 +34,7 @@ int Colours(SDL_Surface* s, Rect r) {
     for (int y = static_cast<int>(r.y) + 2; y < static_cast<int>(r.y + r.height) - 2; y += 3)
         for (int x = static_cast<int>(r.x) + 2; x < static_cast<int>(r.x + r.width) - 2; x += 3) {
             if (x < 0 || y < 0 || x >= kWidth || y >= kHeight) continue;
-            Rgb c = PixelAt(s, x, y);
+            Rgb c = screenshot::PixelAtUp(s, x, y);
             if (std::find(seen.begin(), seen.end(), c) == seen.end()) seen.push_back(c);
         }
     return static_cast<int>(seen.size());
@@ -111,7 +104,7 @@ TEST_F(StoreScreenshotTest, CharacterAndClothingPagesDrawTheirButtonsAndTheChose
     ASSERT_NE(panel, nullptr);
     ExpectButtonsDrawnUnder(engine, panel, "ConfirmPanel");
     // The backdrop dims the store around the panel (above it: the tabs and the sky).
-    const Rgb dimmed = PixelAt(panel, 640, 600);
+    const Rgb dimmed = screenshot::PixelAtUp(panel, 640, 600);
     EXPECT_LT(dimmed.r + dimmed.g + dimmed.b, 300);
     SDL_FreeSurface(panel);
 
