@@ -200,10 +200,10 @@ def store():
             page("Characters", "CharactersPage", characters_page(), True),
             page("Clothing", "ClothingPage", clothing_page(), False),
         ] + [page(t, p, PAGE_CONTENT.get(p, []), False) for t, p in PAGES[2:]] + [
-            obj("StoreWaitingGroup", [rect((-200, 70), (340, 90), BOTTOM_RIGHT)], children=[
+            obj("StoreWaitingGroup", [rect((-190, 46), (340, 70), BOTTOM_RIGHT)], children=[
                 obj("StoreWaiting", [rect((0, 0), (340, 40)), text("A video is on its way...", 22, "#ffffffa0")])]),
-            button("StoreFreeCoins", "+50 coins", "button_red", (-200, 70), (320, 90), BOTTOM_RIGHT,
-                   icon="icon_video", font=30),
+            button("StoreFreeCoins", "+50 coins", "button_red", (-190, 46), (300, 70), BOTTOM_RIGHT,
+                   icon="icon_video", font=28),
             obj("StoreOffer", [{"type": "OfferWall", "ScoreType": {"Index": 0}, "RewardedVideo": 2,
                                 "EnabeOfferWall": True, "offerWallButton": "StoreFreeCoins",
                                 "offerWallPanel": "StoreRewardPanel"}]),
