@@ -2,7 +2,7 @@
 #include "data/KestroLists.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "levelflow/ButtonClicks.h"
+#include "shared/ButtonClicks.h"
 
 /// Makes a character the selected one: only one that is owned, free (the catalogue's
 /// default) or marked startUnlocked here, as its box is; otherwise a warning and nothing.

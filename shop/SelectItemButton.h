@@ -5,7 +5,7 @@
 #include "data/KestroLists.h"
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
-#include "levelflow/ButtonClicks.h"
+#include "shared/ButtonClicks.h"
 
 class ClothingItemInstantiator;
 
