@@ -18,8 +18,8 @@ struct EventButtonDetails {
     std::string buttonTitle;
     std::function<void()> action;
 
-    EventButtonDetails(std::string buttonTitle, std::function<void()> action)
-        : buttonTitle(std::move(buttonTitle)), action(std::move(action)) {}
+    EventButtonDetails(std::string title, std::function<void()> onClick)
+        : buttonTitle(std::move(title)), action(std::move(onClick)) {}
 };
 
 /// One question put to the player: its text, an optional icon (a sprite name, empty for
@@ -30,12 +30,12 @@ struct ModalPanelDetails {
     EventButtonDetails button1Details;
     std::optional<EventButtonDetails> button2Details;
 
-    ModalPanelDetails(std::string question, std::string iconImage, EventButtonDetails button1Details,
-                      std::optional<EventButtonDetails> button2Details = std::nullopt)
-        : question(std::move(question)),
-          iconImage(std::move(iconImage)),
-          button1Details(std::move(button1Details)),
-          button2Details(std::move(button2Details)) {}
+    ModalPanelDetails(std::string text, std::string icon, EventButtonDetails first,
+                      std::optional<EventButtonDetails> second = std::nullopt)
+        : question(std::move(text)),
+          iconImage(std::move(icon)),
+          button1Details(std::move(first)),
+          button2Details(std::move(second)) {}
 };
 
 /// The scene's one confirmation panel: every shop button asks the player through it. Its own

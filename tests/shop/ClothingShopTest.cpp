@@ -1,4 +1,5 @@
 #include "data/ClothingFactory.h"
+#include "data/KestroCatalogues.h"
 #include "saved/ClothingInventory.h"
 #include "saved/Scores.h"
 #include "shop/BuyItemButton.h"

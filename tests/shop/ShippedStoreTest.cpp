@@ -1,14 +1,16 @@
 #include <filesystem>
 
+#include "data/KestroCatalogues.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/ui/Text.h"
 #include "game/ProcessState.h"
+#include "player/Player.h"
 #include "saved/ClothingInventory.h"
 #include "saved/PlayerProgress.h"
 #include "saved/Scores.h"
 #include "shop/PlayerActivator.h"
-#include "tests/menus/ShippedContentTest.h"
+#include "tests/support/ShippedContentTest.h"
 
 namespace {
 

@@ -4,7 +4,6 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
-#include "game/ProcessState.h"
 #include "shop/ModalPanel.h"
 #include "tests/menus/MenuSceneTest.h"
 
@@ -30,14 +29,6 @@ inline std::string PanelObject() {
 
 class ShopSceneTest : public MenuSceneTest {
   protected:
-    void SetUp() override {
-        MenuSceneTest::SetUp();
-        ResetProcessState();
-    }
-    void TearDown() override {
-        MenuSceneTest::TearDown();
-        ResetProcessState();
-    }
     /// Writes and starts a menu holding the panel and `canvasChildren`.
     engine::Engine& StartShop(const std::string& canvasChildren, const std::string& otherObjects = "") {
         content.WriteScene(
