@@ -20,6 +20,9 @@ const bool kExecutionOrderSet = [] {
     // The level's character is chosen, detached and switched on before any other creation hook,
     // so the camera, life and level objects find the kept one.
     registry.SetCreationOrder("PlayerActivator", -100);
+    // A weapon user mirrors its weapon from the direction flags that the starts of the player's
+    // and the enemies' movement set, so it starts after them.
+    registry.SetOrder("UseWeapon", 20);
     return true;
 }();
 }  // namespace
