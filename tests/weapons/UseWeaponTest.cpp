@@ -4,6 +4,8 @@
 #include "enemies/EnemyLifeManager.h"
 #include "engine/Log.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Text.h"
 #include "player/PlayerHorizontalMovement.h"
 #include "player/PlayerJump.h"
 #include "player/PlayerStates.h"
@@ -262,6 +264,45 @@ TEST_F(UseWeaponTest, WhileAnExceptionStateIsUpNoAttackStarts) {
     for (int i = 0; i < 10; ++i) Frame(0.02f);
     Let();
     EXPECT_EQ(Bullets::GetBulletsOfGun(kPistol), 11);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(UseWeaponTest, TheDisplayShowsTheWeaponItsBulletAndTheCountInItsPattern) {
+    content_.WriteTemplate("Pistol", R"({"name": "Pistol", "components": [
+        {"type": "SpriteRenderer", "sprite": "pistol_look", "color": "#ff0000"}],
+        "children": [{"name": "BulletInstantiator", "position": [0.5, 0]}]})");
+    content_.WriteTemplate("Bullet", R"({"name": "Bullet", "components": [
+        {"type": "SpriteRenderer", "sprite": "bullet_look"}]})");
+    json ui = {
+        {"name", "UI"},
+        {"children",
+         {{{"name", "GunImage"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}}}},
+          {{"name", "BulletImage"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Image"}}}}},
+          {{"name", "BulletText"}, {"components", {{{"type", "RectTransform"}}, {{"type", "Text"}}}}}}}};
+    engine::LogCapture quiet;  // the test sprites have no pictures
+    Bullets::SetBulletsToGun(kPistol, 7);
+    Start({ui, Hero(kPistol, {{"showGunImage", true},
+                              {"uIOfGun", "GunImage"},
+                              {"showBulletImage", true},
+                              {"uIOfBullet", "BulletImage"},
+                              {"iconIfUseMeleeWeapon", "melee_look"},
+                              {"showBulletQuantity", true},
+                              {"textOfBullets", "BulletText"},
+                              {"formatBulletQuantity", "00"},
+                              {"textInfiniteBullets", "no limit"}})});
+    auto& gun = Get<engine::Image>("GunImage");
+    auto& bullet = Get<engine::Image>("BulletImage");
+    auto& count = Get<engine::Text>("BulletText");
+    EXPECT_EQ(gun.sprite, "pistol_look");
+    EXPECT_EQ(gun.color, (engine::Color{1, 0, 0, 1}));
+    EXPECT_EQ(bullet.sprite, "bullet_look");
+    EXPECT_EQ(count.text, " 07");
+    Hand().ChangeWeapon(kSword);
+    EXPECT_EQ(bullet.sprite, "melee_look");
+    EXPECT_EQ(count.text, "no limit");
 }
 
 }  // namespace

@@ -17,6 +17,7 @@ import enemy_art  # noqa: E402
 import world_art  # noqa: E402
 import mechanism_art  # noqa: E402
 import shop_art  # noqa: E402
+import weapon_art  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites")
 
@@ -538,6 +539,7 @@ world_art.add_sprites(SPRITES)
 mechanism_art.add_sprites(SPRITES)
 enemy_art.add(SPRITES)
 shop_art.register(SPRITES, hero)
+weapon_art.add(SPRITES, round_control)
 
 
 def main():

@@ -68,9 +68,11 @@ SOUNDS = {
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import enemy_sounds  # noqa: E402
 import mechanism_sounds  # noqa: E402
+import weapon_sounds  # noqa: E402
 
 enemy_sounds.add(SOUNDS, tone, notes)
 mechanism_sounds.add(SOUNDS, tone, notes)
+weapon_sounds.add(SOUNDS, tone, notes)
 
 
 def write(name, samples):
