@@ -4,11 +4,12 @@ World positions are in world units; the ground's top is at y = 0 unless said oth
 """
 
 import characters
-from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, MIDDLE, TOP, TOP_RIGHT, ads, button, canvas, click_emitter, image,
+from ui import LEFT as TEXT_LEFT
+from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, MIDDLE, TOP, TOP_LEFT, TOP_RIGHT, ads, button, canvas, click_emitter, image,
                 label, loading_fields, loading_screen, obj, rect, round_button, stretch, text)
 
 # Control indexes of the input catalogue.
-LEFT, RIGHT, UP, CROUCH, JUMP, PAUSE = 0, 1, 2, 3, 4, 8
+LEFT, RIGHT, UP, CROUCH, JUMP, ATTACK, PAUSE = 0, 1, 2, 3, 4, 5, 8
 
 # Player states (their numbers in the state list) the player's sounds listen to.
 GROUNDED, SECOND_JUMP, WIN, LOSE_HEALTH, IN_LADDER, LOSE_LEVEL = 6, 8, 10, 12, 21, 31
@@ -109,8 +110,25 @@ def camera():
                                       "sortingOrder": -100}], position=[0, 0, 20])]}
 
 
+def player_weapon():
+    """The level's settings of the player's UseWeapon (the template holds the weapon): its display."""
+    return {"type": "UseWeapon", "showGunImage": True, "uIOfGun": "WeaponImage", "showBulletImage": True,
+            "uIOfBullet": "BulletImage", "iconIfUseMeleeWeapon": "icon_melee", "showBulletQuantity": True,
+            "textOfBullets": "BulletCount", "formatBulletQuantity": "0", "textInfiniteBullets": ""}
+
+
+def weapon_display():
+    """Top left, under the health: the weapon in hand, its bullet and the bullet count."""
+    return obj("WeaponDisplay", [rect((120, -160), (220, 60), TOP_LEFT)], children=[
+        obj("WeaponDisplayBack", [rect((0, 0), (220, 60)), image("", "#1d254080", raycast=False)]),
+        obj("WeaponImage", [rect((-60, 0), (84, 40)), image("", raycast=False)]),
+        obj("BulletImage", [rect((8, 0), (34, 26)), image("", raycast=False)]),
+        obj("BulletCount", [rect((66, 0), (76, 40)), text("", 26, align=TEXT_LEFT)]),
+    ])
+
+
 def player(x=0.0, y=0.05):
-    return characters.activator(x, y, [
+    return characters.activator(x, y, [player_weapon(), 
         {"type": "PlayerLifeManager", "defaultHealth": 3, "defaultTotalLives": 3, "immunityTime": 1,
          "fillLenghtOfLife": True,
          "killPlayerWhenHealth0": True, "killPlayerWhenLives0": True,
@@ -179,6 +197,8 @@ def controls(joystick=False):
     right_side = [control("JumpControl", "control_up", JUMP, (-130, 140), 170, BOTTOM_RIGHT)]
     if not joystick:
         right_side.append(control("CrouchControl", "control_down", CROUCH, (-310, 100), 130, BOTTOM_RIGHT))
+    right_side.append(control("AttackControl", "control_attack", ATTACK, (-300, 250) if not joystick else (-310, 110),
+                              130, BOTTOM_RIGHT))
     return obj("MobileControls", [stretch()], children=left_side + right_side)
 
 
@@ -243,6 +263,7 @@ def hud(title, joystick=False, extra=(), title_y=-40):
         {"template": "Scores/CoinsDisplay", "name": "CoinsDisplay"},
         {"template": "Scores/LevelScoreDisplay", "name": "GemsDisplay"},
         label("LevelName", title, (0, title_y), (500, 44), TOP, 26),
+        weapon_display(),
         controls(joystick),
         round_button("Pause", "icon_pause", (-240, -50), 76, TOP_RIGHT, back="square_blue", behaviours=[
             {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True},

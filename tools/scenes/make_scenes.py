@@ -17,9 +17,13 @@ import mechanisms_showcase  # noqa: E402
 import menus  # noqa: E402
 import platforms_showcase  # noqa: E402
 import store  # noqa: E402
+import weapons  # noqa: E402
 
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
-LAYERS = ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Ground", "Player", "Enemies", "Mount"]
+LAYERS = ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Ground", "Player", "Enemies", "Mount",
+          "Bullets"]
+# The player's bullets and grenades pass the player, the mount and each other.
+IGNORED_PAIRS = [["Player", "Mount"], ["Bullets", "Player"], ["Bullets", "Mount"], ["Bullets", "Bullets"]]
 
 
 def write(relative, document):
@@ -32,11 +36,16 @@ def write(relative, document):
 
 
 def main():
-    scenes = {"Splash": menus.splash(), "Start": menus.start(), "Store": store.store()}
+    store.PAGE_CONTENT.update(weapons.store_pages(store.confirmation, store.shop_button, store.look,
+                                                  store.chosen_mark))
+    shop = store.store()
+    shop["objects"].append(weapons.held_weapon_preview(*store.PREVIEW_FEET, store.PREVIEW_SCALE))
+    scenes = {"Splash": menus.splash(), "Start": menus.start(), "Store": shop}
     scenes.update(levels.all_levels())
     scenes.update(platforms_showcase.scenes())
     scenes.update(enemies.all_scenes())
     scenes.update(mechanisms_showcase.scenes())
+    scenes.update(weapons.all_scenes())
     for name, scene in scenes.items():
         write("scenes/%s.json" % name, scene)
     write("templates/Menus/RewardedVideoOverlay.json", menus.rewarded_video_overlay())
@@ -45,6 +54,8 @@ def main():
     for name, template in enemies.templates().items():
         write("templates/%s.json" % name, template)
     write("templates/Shop/ModalPanel.json", store.confirm_panel())
+    for name, template in weapons.templates().items():
+        write("templates/%s.json" % name, template)
 
     project_file = os.path.join(CONTENT, "project.json")
     project = {}
@@ -52,7 +63,13 @@ def main():
         with open(project_file) as f:
             project = json.load(f)
     project.setdefault("layers", LAYERS)
-    project.setdefault("ignoredLayerPairs", [["Player", "Mount"]])
+    for i, layer in enumerate(LAYERS):  # layers added since the project file was written
+        while len(project["layers"]) <= i:
+            project["layers"].append("")
+        if layer and project["layers"][i] in ("", layer):
+            project["layers"][i] = layer
+    pairs = project.setdefault("ignoredLayerPairs", [])
+    pairs += [p for p in IGNORED_PAIRS if p not in pairs]
     # The splash first: the game opens with it. Scenes listed by other tools or by hand stay.
     project["scenes"] = list(scenes) + [s for s in project.get("scenes", []) if s not in scenes]
     write("project.json", project)

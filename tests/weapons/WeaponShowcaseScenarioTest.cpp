@@ -1,0 +1,79 @@
+// Plays content/scenes/WeaponShowcase headlessly with a scripted run: the sword, a pistol picked
+// up, bullets, a grenade launcher, an armed beetle that shoots back and an armed mount.
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "tests/support/ScenarioRun.h"
+
+namespace {
+constexpr int kFrames = 1450;
+
+class WeaponShowcaseScenario : public ::testing::Test, public testsupport::ScenarioRun {
+  protected:
+    static std::string Play() {
+        return ScenarioRun::Play("WeaponShowcase", kFrames, "tests/weapons/scripts/WeaponShowcase.input.json",
+                                 {"weapon:Player", "weapon:ArmedMount", "state:PlayerIsRidingAMount",
+                                  "state:PlayerLoseHealthPoint", "state:PlayerLoseLevel",
+                                  "field:SwordTarget.EnemyLifeManager.currentLife",
+                                  "field:GunTarget.EnemyLifeManager.currentLife",
+                                  "field:GrenadeTarget.EnemyLifeManager.currentLife",
+                                  "field:ArmedWalker.EnemyLifeManager.currentLife",
+                                  "field:MountTarget.EnemyLifeManager.currentLife"});
+    }
+    void Parse(const std::string& output) { ScenarioRun::Parse(output, kFrames); }
+    const nlohmann::json& Hand(int frame) const { return At(frame, "weapon:Player"); }
+    /// The first frame in which `target` is gone (killed and removed), or -1.
+    int Gone(const std::string& target) const {
+        for (int f = 0; f <= kFrames; ++f)
+            if (At(f, "field:" + target + ".EnemyLifeManager.currentLife").is_null()) return f;
+        return -1;
+    }
+    int HitsTaken() const {
+        int hits = 0;
+        for (int f = 1; f <= kFrames; ++f)
+            hits += State(f, "PlayerLoseHealthPoint") && !State(f - 1, "PlayerLoseHealthPoint");
+        return hits;
+    }
+};
+}  // namespace
+
+TEST_F(WeaponShowcaseScenario, PlaysTheSameEveryTimeWithoutErrors) {
+    const std::string first = Play();
+    EXPECT_EQ(Play(), first);
+    Parse(first);
+    ExpectNoErrors();
+}
+
+TEST_F(WeaponShowcaseScenario, StrikesShootsLobsGrenadesAndFiresFromTheMount) {
+    Parse(Play());
+    // The sword in hand strikes the first beetle twice: it dies before the walk on.
+    EXPECT_EQ(Hand(60)["object"], "Sword");
+    EXPECT_EQ(At(90, "field:SwordTarget.EnemyLifeManager.currentLife"), 1.0);
+    EXPECT_GT(Gone("SwordTarget"), 100);
+    EXPECT_LT(Gone("SwordTarget"), 140);
+
+    // The pistol picked up on the way goes into the hand with its bullets; held, it fires.
+    EXPECT_EQ(Hand(200)["object"], "Pistol");
+    EXPECT_EQ(Hand(200)["bullets"], 30);
+    EXPECT_LT(Gone("GunTarget"), 320);
+    const int afterShots = Hand(300)["bullets"].get<int>();
+    EXPECT_LT(afterShots, 30);
+    EXPECT_EQ(Hand(400)["bullets"], afterShots + 10) << "the bullet pick-up goes to the gun in use";
+
+    // The grenade launcher stops the player while it fires; its blasts end the boar.
+    EXPECT_EQ(Hand(420)["object"], "GrenadeLauncher");
+    EXPECT_EQ(Hand(480)["stopped"], true);
+    EXPECT_LT(Gone("GrenadeTarget"), 700);
+
+    // The armed beetle shoots back before a grenade ends it; the player survives it.
+    EXPECT_LT(Gone("ArmedWalker"), 1010);
+    EXPECT_GE(HitsTaken(), 1);
+    EXPECT_FALSE(State(kFrames, "PlayerLoseLevel"));
+
+    // Riding the mount, the attack control fires its cannon, not the rider's launcher.
+    EXPECT_TRUE(State(1200, "PlayerIsRidingAMount"));
+    EXPECT_EQ(At(1200, "weapon:ArmedMount")["object"], "MountCannon");
+    EXPECT_EQ(Hand(1450)["bullets"], Hand(1200)["bullets"]);
+    EXPECT_LT(Gone("MountTarget"), 1400);
+}
