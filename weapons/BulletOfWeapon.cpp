@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/Engine.h"
-#include "weapons/TemplateLook.h"
+#include "engine/TemplateLook.h"
 
 using Type = BulletData::Type;
 using ActivationMode = BulletData::ActivationMode;
@@ -88,6 +88,6 @@ engine::Routine BulletOfWeapon::Fuse() {
     engine::Engine& engine = engine::Engine::Current();
     if (explosionOfGrenadeGameObject)
         engine.Instantiate(explosionOfGrenadeGameObject, transform().position(),
-                           TemplateLook::RotationOf(explosionOfGrenadeGameObject));
+                           engine::TemplateLook::RotationOf(explosionOfGrenadeGameObject));
     engine.Destroy(&gameObject());
 }

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/NumberFormat.h"
+#include "engine/TemplateLook.h"
 #include "engine/Time.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
@@ -13,7 +14,6 @@
 #include "player/InputControls.h"
 #include "player/PlayerStates.h"
 #include "saved/WeaponInventory.h"
-#include "weapons/TemplateLook.h"
 #include "weapons/WeaponCatalogue.h"
 
 using State = KestroEnumerations::PlayerStatesEnum;
@@ -113,7 +113,7 @@ void UseWeapon::MakeWeaponObject(const WeaponData& weapon) {
     const bool left = FacingLeft();
     engine::Quat at = position->transform().rotation();
     if (left) at.z = -at.z;  // mirrored
-    const engine::Quat rotation = TemplateLook::RotationOf(weapon.weaponGameObject) * at;
+    const engine::Quat rotation = engine::TemplateLook::RotationOf(weapon.weaponGameObject) * at;
     engine::GameObject* made = engine::Engine::Current().Instantiate(
         weapon.weaponGameObject, position->transform().position(), rotation);
     if (!made) return;
@@ -143,15 +143,16 @@ void UseWeapon::RefreshUIWeapon() {
     const WeaponData* weapon = WeaponCatalogue::Weapon(weaponToUse);
     if (!weapon) return;
     if (engine::Image* image = uIOfGun.get(); showGunImage && image) {
-        TemplateLook::Picture picture = TemplateLook::PictureOf(weapon->weaponGameObject);
+        engine::TemplateLook::Picture picture = engine::TemplateLook::PictureOf(weapon->weaponGameObject);
         image->sprite = std::move(picture.sprite);
         image->color = picture.color;
     }
     if (engine::Image* image = uIOfBullet.get(); showBulletImage && image) {
         if (weapon->weaponType == WeaponType::Gun) {
             const BulletData* bullet = WeaponCatalogue::BulletOf(*weapon);
-            TemplateLook::Picture picture =
-                bullet ? TemplateLook::PictureOf(bullet->bulletGameObject) : TemplateLook::Picture{};
+            engine::TemplateLook::Picture picture =
+                bullet ? engine::TemplateLook::PictureOf(bullet->bulletGameObject)
+                       : engine::TemplateLook::Picture{};
             image->sprite = std::move(picture.sprite);
             image->color = picture.color;
         } else {

@@ -6,7 +6,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
 #include "engine/Handle.h"
-#include "levelflow/ButtonClicks.h"
+#include "shared/ButtonClicks.h"
 #include "shop/ShopBox.h"
 
 namespace engine {

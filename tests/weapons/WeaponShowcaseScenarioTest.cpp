@@ -12,14 +12,14 @@ constexpr int kFrames = 1450;
 class WeaponShowcaseScenario : public ::testing::Test, public testsupport::ScenarioRun {
   protected:
     static std::string Play() {
-        return ScenarioRun::Play("WeaponShowcase", kFrames, "tests/weapons/scripts/WeaponShowcase.input.json",
-                                 {"weapon:Player", "weapon:ArmedMount", "state:PlayerIsRidingAMount",
-                                  "state:PlayerLoseHealthPoint", "state:PlayerLoseLevel",
-                                  "field:SwordTarget.EnemyLifeManager.currentLife",
-                                  "field:GunTarget.EnemyLifeManager.currentLife",
-                                  "field:GrenadeTarget.EnemyLifeManager.currentLife",
-                                  "field:ArmedWalker.EnemyLifeManager.currentLife",
-                                  "field:MountTarget.EnemyLifeManager.currentLife"});
+        return ScenarioRun::Play(
+            "WeaponShowcase", kFrames, "tests/weapons/scripts/WeaponShowcase.input.json",
+            {"weapon:Player", "weapon:ArmedMount", "state:PlayerIsRidingAMount",
+             "state:PlayerLoseHealthPoint", "state:PlayerLoseLevel",
+             "field:SwordTarget.EnemyLifeManager.currentLife", "field:GunTarget.EnemyLifeManager.currentLife",
+             "field:GrenadeTarget.EnemyLifeManager.currentLife",
+             "field:ArmedWalker.EnemyLifeManager.currentLife",
+             "field:MountTarget.EnemyLifeManager.currentLife"});
     }
     void Parse(const std::string& output) { ScenarioRun::Parse(output, kFrames); }
     const nlohmann::json& Hand(int frame) const { return At(frame, "weapon:Player"); }

@@ -1,11 +1,11 @@
-#include "weapons/TemplateLook.h"
+#include "engine/TemplateLook.h"
 
 #include <nlohmann/json.hpp>
 
 #include "engine/Engine.h"
 #include "engine/Fields.h"
 
-namespace TemplateLook {
+namespace engine::TemplateLook {
 namespace {
 const nlohmann::json* Data(const engine::TemplateRef& tmpl) {
     if (tmpl.empty()) return nullptr;
@@ -39,18 +39,17 @@ Picture PictureOf(const engine::TemplateRef& tmpl) {
 
 engine::Quat RotationOf(const engine::TemplateRef& tmpl) {
     const nlohmann::json* data = Data(tmpl);
-    if (!data) return {};
-    auto rotation = data->find("rotation");
-    if (rotation == data->end()) return {};
+    if (!data || !data->contains("rotation")) return {};
+    const nlohmann::json& rotation = data->at("rotation");
     float angles[3] = {0, 0, 0};
     auto read = [](const nlohmann::json& j, float& out) {
         return j.is_number() && engine::ReadFinite(j, out);
     };
-    if (read(*rotation, angles[2])) return engine::Quat::FromAngleZ(angles[2]);
-    if (!rotation->is_array() || rotation->size() != 3) return {};
-    for (int i = 0; i < 3; ++i)
-        if (!read((*rotation)[static_cast<size_t>(i)], angles[i])) return {};
+    if (read(rotation, angles[2])) return engine::Quat::FromAngleZ(angles[2]);
+    if (!rotation.is_array() || rotation.size() != 3) return {};
+    for (size_t i = 0; i < 3; ++i)
+        if (!read(rotation.at(i), angles[i])) return {};
     return engine::Quat::FromEuler({angles[0], angles[1], angles[2]});
 }
 
-}  // namespace TemplateLook
+}  // namespace engine::TemplateLook
