@@ -25,7 +25,8 @@ nlohmann::json Describe(const UseWeapon& user) {
 }
 
 std::optional<ProbeReader> WeaponProbe(const std::string& path, std::string& error) {
-    if (path.empty()) return error = "expected \"weapon:Object\" (for example \"weapon:Player\")", std::nullopt;
+    if (path.empty())
+        return error = "expected \"weapon:Object\" (for example \"weapon:Player\")", std::nullopt;
     return [finder = ObjectFinder(path)](engine::Engine& e) mutable -> nlohmann::json {
         engine::GameObject* o = finder.find(e);
         const UseWeapon* user = o ? o->GetComponent<UseWeapon>() : nullptr;
