@@ -41,11 +41,15 @@ def gun(name, picture, size, exit_at):
 
 
 def sword():
+    """It rings when its strike meets an enemy."""
     return obj("Sword", [
         sprite("weapon_sword", (0.9, 0.24)),
         {"type": "BoxCollider2D", "size": [0.8, 0.34], "offset": [0.45, 0], "isTrigger": True, "enabled": False},
         hurts_enemies(),
-    ])
+        {"type": "AudioSource", "playOnAwake": False, "volume": 0.6},
+        {"type": "SoundOnTrigger", "audioSource": "Sword", "clipToPlay": "sword_swing",
+         "tagsThatCanActivateTheClip": ["Enemy"]},
+    ], id="Sword")
 
 
 def bullet(name, picture, layer, hurt, tags):
