@@ -306,3 +306,30 @@ TEST_F(UseWeaponTest, TheDisplayShowsTheWeaponItsBulletAndTheCountInItsPattern) 
 }
 
 }  // namespace
+
+namespace {
+
+// Wrong content never stops play: a weapon or bullet template that does not exist is reported,
+// and the hand stays empty or the gun fires nothing.
+TEST_F(UseWeaponTest, MissingWeaponAndBulletTemplatesAreReportedAndPlayGoesOn) {
+    json catalogue = Catalogue();
+    catalogue["weaponsData"][kSword]["weaponGameObject"] = "Nowhere";
+    catalogue["bulletData"][0]["bulletGameObject"] = "NoBullet";
+    Serve("Data/WeaponFactory", catalogue);
+    engine::LogCapture log;
+    Start({Hero(kSword)});
+    EXPECT_FALSE(Hand().instantiatedWeapon);
+    EXPECT_TRUE(log.contains("Nowhere"));
+    Wait(0.4f);
+    Tap();
+    Wait(0.6f);
+    Hand().ChangeWeapon(kPistol);
+    Wait(0.3f);
+    Hold();
+    Wait(0.3f);
+    Let();
+    EXPECT_TRUE(log.contains("NoBullet"));
+    EXPECT_EQ(Count("NoBullet"), 0);
+}
+
+}  // namespace
