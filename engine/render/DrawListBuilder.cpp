@@ -31,8 +31,11 @@ Placement PlacementOf(const Transform& t) {
 
 Color Tint(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
 
-/// Splits [start, start + length) of a repeating coordinate into pieces that each stay
-/// inside one repetition. Pieces: (fraction of the span where it begins, where it ends, repeat start).
+constexpr int kMaxPieces = 32;
+}  // namespace
+
+// Splits [start, start + length) of a repeating coordinate into pieces that each stay
+// inside one repetition. Pieces: (fraction of the span where it begins, where it ends, repeat start).
 int WrapPieces(float start, float length, float (*out)[3], int maxPieces) {
     int n = 0;
     float at = start;
@@ -48,9 +51,6 @@ int WrapPieces(float start, float length, float (*out)[3], int maxPieces) {
     }
     return n;
 }
-
-constexpr int kMaxPieces = 32;
-}  // namespace
 
 bool DrawListBuilder::RegisterOverlayPainter(OverlayPainter painter, int order) {
     auto& p = Painters();

@@ -12,6 +12,11 @@ class SpriteRenderer;
 class LineRenderer;
 class MeshRenderer;
 
+/// Splits [start, start + length) of a repeating texture coordinate into pieces that each stay
+/// inside one repetition; each piece is (fraction of the span where it begins, where it ends,
+/// where it begins inside its repetition). Returns the count, at most `maxPieces`.
+int WrapPieces(float start, float length, float (*out)[3], int maxPieces);
+
 /// Turns the scene's cameras and drawers into a draw list for a screen of a given size.
 /// Pure logic: the window front end only replays the list. Order: cameras by depth; inside
 /// a camera, sorting layer, sorting order, render queue, then scene order.

@@ -97,9 +97,49 @@ class UiPainter {
             const float vBottom =
                 (s.pixels.y + (1 - uv.y) * s.pixels.height) / static_cast<float>(tex.height);
             uvs[0] = {u0, vTop}, uvs[1] = {u1, vTop}, uvs[2] = {u1, vBottom}, uvs[3] = {u0, vBottom};
+            if (Repeats(uv)) return paintRepeated(image, r, s, tex, uv, out);
         }
         out.beginGeometry(texture, &image);
         out.addQuad(corners, uvs, ToRgba8(image.color));
+        out.endGeometry();
+    }
+
+    /// A texture rectangle reaching beyond the picture shows it again (a scrolling strip).
+    static bool Repeats(const Rect& uv) {
+        return uv.width > 0 && uv.height > 0 &&
+               (uv.x < 0 || uv.y < 0 || uv.x + uv.width > 1 || uv.y + uv.height > 1);
+    }
+
+    // One quad per repetition that the rectangle crosses, as the sprite drawers do.
+    void paintRepeated(const Image& image, const Rect& r, const SpriteInfo& s, const TextureInfo& tex,
+                       const Rect& uv, DrawList& out) {
+        constexpr int kMax = 32;
+        float across[kMax][3], up[kMax][3];
+        const int nu = WrapPieces(uv.x, uv.width, across, kMax);
+        const int nv = WrapPieces(uv.y, uv.height, up, kMax);
+        // Clamped: a piece's far end may round past its repetition, and the window refuses a whole
+        // batch with a texture coordinate outside the picture.
+        auto u = [&](float a) {
+            return (s.pixels.x + Clamp01(a) * s.pixels.width) / static_cast<float>(tex.width);
+        };
+        // b counts up from the bottom of the picture, which is drawn from the top down.
+        auto v = [&](float b) {
+            return (s.pixels.y + (1 - Clamp01(b)) * s.pixels.height) / static_cast<float>(tex.height);
+        };
+        const Rgba8 color = ToRgba8(image.color);
+        out.beginGeometry(s.texture, &image);
+        for (int j = 0; j < nv; ++j) {
+            const float t0 = up[j][0], t1 = up[j][1], b0 = up[j][2], b1 = b0 + (t1 - t0) * uv.height;
+            const float top = r.y + r.height * (1 - t1), bottom = r.y + r.height * (1 - t0);
+            for (int i = 0; i < nu; ++i) {
+                const float s0 = across[i][0], s1 = across[i][1], a0 = across[i][2],
+                            a1 = a0 + (s1 - s0) * uv.width;
+                const float left = r.x + r.width * s0, right = r.x + r.width * s1;
+                const Vec2 corners[4] = {{left, top}, {right, top}, {right, bottom}, {left, bottom}};
+                const Vec2 uvs[4] = {{u(a0), v(b1)}, {u(a1), v(b1)}, {u(a1), v(b0)}, {u(a0), v(b0)}};
+                out.addQuad(corners, uvs, color);
+            }
+        }
         out.endGeometry();
     }
 

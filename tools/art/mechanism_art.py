@@ -155,6 +155,12 @@ def hand(c):
     c.segment(44, 78, 30, 62, 8, hex_colour("ffffff", 0.95))
 
 
+def dashes(c):
+    """Tiles along x: the travel line's moving dashes."""
+    c.rect(0, 5, 64, 6, hex_colour("1d2540", 0.85))
+    c.rounded_rect(8, 6, 32, 4, 2, shade(GREEN, 0.3))
+
+
 def add_sprites(sprites):
     """name: (width, height, draw, pivot, pixels per unit)"""
     sprites.update({
@@ -176,5 +182,6 @@ def add_sprites(sprites):
         "marker_save": (32, 32, marker(BLUE), None, None),
         "travel_line": (512, 16, line, None, None),
         "mushroom": (64, 64, mushroom, (0.5, 0.0), None),
+        "travel_dashes": (64, 16, dashes, None, None),
         "control_interact": (128, 128, hand, None, None),
     })

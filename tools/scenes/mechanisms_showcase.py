@@ -172,7 +172,10 @@ def travel_line():
         return obj(name, [rect((x, 0), (28, 28)), image(sprite_name, raycast=False)])
 
     return obj("TravelLine", [rect((0, -100), (520, 40), TOP)], children=[
-        obj("TravelLineBack", [rect((0, 0), (520, 16)), image("travel_line", raycast=False)]),
+        # The line's dashes creep towards the goal: the picture repeats 8 times across it.
+        obj("TravelLineBack", [rect((0, 0), (520, 16)), image("travel_dashes", raycast=False, uvRect=[0, 0, 8, 1]),
+                               {"type": "ScrollRawImage", "constantScroll": True, "scrollInX": True,
+                                "velocityToScrollInX": -3}]),
         obj("TravelStart", [rect((-250, 0), (4, 4))]), obj("TravelEnd", [rect((250, 0), (4, 4))]),
         dot("GoalMarker", "marker_goal"), dot("PlayerMarker", "marker_player"),
         obj("TravelUpdater", [{"type": "LineOfTravel", "aPointUI": "TravelStart", "bPointUI": "TravelEnd",

@@ -1,3 +1,5 @@
+#include <algorithm>
+
 #include "engine/render/DrawListBuilder.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
@@ -79,6 +81,30 @@ TEST_F(UiPainterTest, FillAmountCutsTheDrawnPart) {
     const DrawVertex& topRight = list_.vertices[list_.indices[c->firstIndex + 1]];
     EXPECT_FLOAT_EQ(topRight.position.x, 640);
     EXPECT_FLOAT_EQ(topRight.uv.x, 0.5f);
+}
+
+TEST_F(UiPainterTest, ATextureRectangleBeyondThePictureRepeatsItInsideThePicture) {
+    GameObject* canvas = AddCanvas(0);
+    auto* strip = AddElement<Image>(canvas, "Strip", {0, 0}, {200, 20});
+    strip->sprite = "red";
+    strip->uvRect = {-0.445f, 0, 8, 1};  // scrolled: 8 pictures across, starting inside one
+    Build();
+    const DrawCommand* c = CommandOf(strip);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->indexCount, 9 * 6) << "a quad for each picture it crosses";
+    float left = 1e9f, right = -1e9f;
+    for (int k = 0; k < c->indexCount; ++k) {
+        const DrawVertex& v = list_.vertices[list_.indices[c->firstIndex + k]];
+        // The window refuses a whole batch with a coordinate outside the picture.
+        EXPECT_GE(v.uv.x, 0);
+        EXPECT_LE(v.uv.x, 1);
+        EXPECT_GE(v.uv.y, 0);
+        EXPECT_LE(v.uv.y, 1);
+        left = std::min(left, v.position.x);
+        right = std::max(right, v.position.x);
+    }
+    EXPECT_FLOAT_EQ(left, 540);
+    EXPECT_FLOAT_EQ(right, 740);
 }
 
 TEST_F(UiPainterTest, TextKeepsItsBoxColourSizeAndAlignment) {
