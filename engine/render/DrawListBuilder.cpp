@@ -153,8 +153,12 @@ void DrawListBuilder::emitSprite(SpriteRenderer& r, const View& view, DrawList& 
                                      view.toScreen(origin + edgeX * s1 + edgeY * t1),
                                      view.toScreen(origin + edgeX * s1 + edgeY * t0),
                                      view.toScreen(origin + edgeX * s0 + edgeY * t0)};
-            auto u = [&](float a) { return u0 + (u1 - u0) * a; };
-            auto v = [&](float b) { return vBottom + (vTop - vBottom) * b; };  // b counts up from the bottom
+            // Clamped: a piece's far end may round past its repetition, and the window refuses a
+            // whole batch with a texture coordinate outside the picture.
+            auto u = [&](float a) { return u0 + (u1 - u0) * Clamp01(a); };
+            auto v = [&](float b) {
+                return vBottom + (vTop - vBottom) * Clamp01(b);
+            };  // b counts up from the bottom
             const Vec2 uvs[4] = {{u(a0), v(b1)}, {u(a1), v(b1)}, {u(a1), v(b0)}, {u(a0), v(b0)}};
             out.addQuad(corners, uvs, color);
         }

@@ -188,6 +188,21 @@ TEST_F(DrawListTest, TextureOffsetOfOneDrawerLeavesTheOthersSharingItsMaterial) 
     EXPECT_NEAR(b.position.x - a.position.x, 36, 0.01);
 }
 
+TEST_F(DrawListTest, EveryPieceOfAScrolledPictureStaysInsideThePicture) {
+    AddCamera();
+    SpriteRenderer* hills = AddSprite("Hills", "red");
+    hills->material().mainTextureOffset = {-0.445f, 0};  // where a piece's end rounds past 1
+    hills->material().mainTextureScale = {8, 1};
+    Build();
+    const DrawCommand* c = CommandOf(hills);
+    ASSERT_NE(c, nullptr);
+    EXPECT_EQ(c->indexCount, 9 * 6);
+    for (int k = 0; k < c->indexCount; ++k) {
+        const Vec2 uv = list_.vertices[list_.indices[c->firstIndex + k]].uv;
+        EXPECT_TRUE(uv.x >= 0 && uv.x <= 1 && uv.y >= 0 && uv.y <= 1) << uv.x << ", " << uv.y;
+    }
+}
+
 TEST_F(DrawListTest, LineIsAStripOfItsWidthWithItsColours) {
     AddCamera();
     LineRenderer* line = engine().CreateObject("Line", {0, 0, 0})->AddComponent<LineRenderer>();
