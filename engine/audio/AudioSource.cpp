@@ -103,7 +103,7 @@ void AudioSource::Pause() {
 }
 
 void AudioSource::UnPause() {
-    auto resume = [this](Voice& v) {
+    auto resume = [](Voice& v) {
         if (!v.paused) return;
         ActiveAudio().Resume(v.id);
         v.startedAt = Now();
