@@ -67,6 +67,7 @@ class FuzzFields : public Component {
     }
 };
 KESTRO_REGISTER(FuzzFields)
+static_assert(FuzzFields::kTypeName[0] == 'F');  // the registered name is the class name
 
 /// A content folder with a few fixed templates; "Fuzzed" is rewritten with every input.
 struct FuzzContent {
