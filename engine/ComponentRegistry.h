@@ -101,7 +101,7 @@ bool RegisterComponent(const char* name) {
 /// Inside a component class: its registered name.
 #define KESTRO_COMPONENT(Type) \
   public:                      \
-    static constexpr const char* kTypeName = #Type;
+    [[maybe_unused]] static constexpr const char* kTypeName = #Type;
 
 /// In the component's .cpp file: registers the type under its class name.
 #define KESTRO_REGISTER(Type) \

@@ -58,7 +58,11 @@ inline json Target(float x, float y = 0.5, const std::string& name = "Hero") {
              {{{"type", "Body2D"}, {"bodyType", 1}}, {{"type", "BoxCollider2D"}, {"size", {0.8, 1}}}}}};
 }
 
-inline std::string SceneOf(json objects) { return json{{"objects", std::move(objects)}}.dump(); }
+/// A list of one object may arrive as the object itself: compilers differ on `{object}`.
+inline std::string SceneOf(json objects) {
+    if (!objects.is_array()) objects = json::array({std::move(objects)});
+    return json{{"objects", std::move(objects)}}.dump();
+}
 
 /// Loads small enemy scenes on a fresh device.
 class EnemySceneTest : public playertest::PlayerSceneTest {
