@@ -31,8 +31,8 @@ LevelsManager LevelsManager::Load() {
     LevelsManager catalogue;
     CatalogueReader reader(kResourcePath);
     reader.ReadRoot([&](CatalogueReader::Object& fields) {
-        fields.ReadRecords("world", catalogue.world, [](CatalogueReader::Object& worldFields, World& world) {
-            worldFields.ReadRecords("level", world.level, ReadLevel);
+        fields.ReadRecords("world", catalogue.world, [](CatalogueReader::Object& worldFields, World& entry) {
+            worldFields.ReadRecords("level", entry.level, ReadLevel);
         });
     });
     RequirePlaceholders(reader, catalogue);
