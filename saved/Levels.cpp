@@ -1,5 +1,6 @@
 #include "saved/Levels.h"
 
+#include "data/CatalogueInstance.h"
 #include "engine/ActiveScene.h"
 #include "engine/Contract.h"
 #include "engine/Log.h"
@@ -159,7 +160,7 @@ std::string Levels::GetLevelIdentificationOfCurrentScene() {
 
 namespace {
 struct CurrentLevel {
-    const LevelsManager* catalogue = nullptr;
+    unsigned catalogueLoad = 0;  // of the level catalogue the identification was found in
     std::string scene, identification;
 };
 CurrentLevel& Current() {
@@ -170,10 +171,11 @@ CurrentLevel& Current() {
 
 const std::string& Levels::CurrentLevelIdentification() {
     CurrentLevel& c = Current();
-    const LevelsManager& catalogue = LevelsManager::instance();
+    LevelsManager::instance();
+    const unsigned load = CatalogueInstance<LevelsManager>::loads();
     const std::string& scene = engine::ActiveSceneName();
-    if (c.catalogue != &catalogue || c.scene != scene) {
-        c.catalogue = &catalogue;
+    if (c.catalogueLoad != load || c.scene != scene) {
+        c.catalogueLoad = load;
         c.scene = scene;
         c.identification = GetLevelIdentificationOfSceneName(scene);
     }

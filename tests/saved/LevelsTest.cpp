@@ -3,6 +3,7 @@
 #include "saved/Levels.h"
 #include "saved/ProgressStore.h"
 #include "tests/data/CatalogueTestSupport.h"
+#include "tests/support/TempContent.h"
 
 namespace {
 
@@ -74,6 +75,18 @@ TEST_F(LevelsTest, IdentificationConversionsFindOnlyLevelsOfTheCatalogue) {
     EXPECT_EQ(Levels::GetSceneNameOfLevelIdentification("World 1 - Level 0"), "");
     EXPECT_EQ(Levels::LevelIdentificationToWorldNumber("World 3 - Level 1"), 0);
     EXPECT_EQ(Levels::LevelIdentificationToWorldNumber("world 1 - level 1"), 0);
+}
+
+TEST_F(LevelsTest, TheCurrentLevelIsFoundAgainInAReloadedCatalogue) {
+    testsupport::TempContent content;
+    content.WriteScene("Forest-2", R"({"objects": []})");
+    ASSERT_TRUE(StartEngine("Forest-2"));
+    EXPECT_EQ(Levels::CurrentLevelIdentification(), "World 1 - Level 2");
+    Serve("Data/LevelsManager",
+          std::string(R"({"world": [{"level": [{"startUnlocked": false, "sceneName": ""}]},
+        {"level": [{"startUnlocked": true, "sceneName": ""}, {"startUnlocked": false, "sceneName": "Forest-2"}]}]})"));
+    LevelsManager::ResetForTests();  // the new copy may take the old one's place in memory
+    EXPECT_EQ(Levels::CurrentLevelIdentification(), "World 1 - Level 1");
 }
 
 TEST_F(LevelsTest, ClearedMeansASavedOne) {
