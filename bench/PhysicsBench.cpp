@@ -145,7 +145,8 @@ double Seconds(std::chrono::steady_clock::duration d) { return std::chrono::dura
 
 constexpr int kSettleFrames = 100;  // buffers reach their size, the balls their rhythm
 
-// Named, kept out of line and never merged, so an instruction count (callgrind) tells them apart.
+// Named, kept out of line and never merged, so an instruction count (callgrind) tells them apart;
+// only the timed frames go through them.
 [[gnu::noipa]] void StepEngineFrame(Engine& engine) { engine.Frame(kStep); }
 [[gnu::noipa]] void StepRawWorld(b2World& world) { world.Step(kStep, 8, 3); }
 [[gnu::noipa]] void StepRawSharedWorld(b2World& world) { world.Step(kStep, 8, 3); }
@@ -164,10 +165,10 @@ void BM_LevelFrame(benchmark::State& state) {
     rawShared.SetContactListener(&sharedListener);
     BuildRaw(raw, level);
     BuildRaw(rawShared, level, Statics::SharedBody);
-    for (int i = 0; i < kSettleFrames; ++i) {
-        StepEngineFrame(engine);
-        StepRawWorld(raw);
-        StepRawSharedWorld(rawShared);
+    for (int i = 0; i < kSettleFrames; ++i) {  // not through the named steps: counts leave them out
+        engine.Frame(kStep);
+        raw.Step(kStep, 8, 3);
+        rawShared.Step(kStep, 8, 3);
     }
     double engineSeconds = 0, rawSeconds = 0, sharedSeconds = 0;
     long long frames = 0;
@@ -209,7 +210,7 @@ void BM_LevelFrameWithFarStatics(benchmark::State& state) {
         level.tiles.emplace_back(static_cast<float>(i % 1000), -1000.f - static_cast<float>(i / 1000) * 2);
     Engine engine;
     BuildInEngine(engine, level);
-    for (int i = 0; i < kSettleFrames; ++i) StepEngineFrame(engine);
+    for (int i = 0; i < kSettleFrames; ++i) engine.Frame(kStep);
     for (auto _ : state) StepEngineFrame(engine);
 }
 BENCHMARK(BM_LevelFrameWithFarStatics)->Arg(0)->Arg(56000)->Unit(benchmark::kMicrosecond);

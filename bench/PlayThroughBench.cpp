@@ -112,7 +112,7 @@ void BM_LargestLevelIdleFrame(benchmark::State& state) {
     {
         engine::Engine game;
         if (!game.LoadSceneNow("World1-Level4")) state.SkipWithError("the level did not load");
-        for (int i = 0; i < 2 * kFirstSecond; ++i) IdleLevelFrame(game);
+        for (int i = 0; i < 2 * kFirstSecond; ++i) game.Frame(kFrame);  // uncounted: the level settles
         for (auto _ : state) IdleLevelFrame(game);
     }
     KestroCatalogues::ResetAll();
