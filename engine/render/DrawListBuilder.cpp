@@ -25,6 +25,10 @@ struct Placement {
 Placement PlacementOf(const Transform& t) {
     const Quat q = t.rotation();
     const Vec3 s = t.lossyScale();
+    // Most things drawn are not turned; the turn would give these very numbers (a negative zero
+    // comes out positive, hence the + 0).
+    if (q.x == 0 && q.y == 0 && q.z == 0 && q.w == 1)
+        return {t.position().xy(), {s.x + 0.f, 0}, {0, s.y + 0.f}};
     const Vec3 ax = q.rotate({s.x, 0, 0}), ay = q.rotate({0, s.y, 0});
     return {t.position().xy(), ax.xy(), ay.xy()};
 }
@@ -68,6 +72,32 @@ void DrawListBuilder::Build(int width, int height, DrawList& out) {
     for (auto& [order, paint] : Painters()) paint(out);
 }
 
+void DrawListBuilder::sortItems() {
+    auto keysOf = [](Renderer* r) {
+        return Item{r->sortingLayerIndex(),     r->sortingOrder,   r->activeMaterial().renderQueue,
+                    r->gameObject().sequence(), r->drawSequence(), r};
+    };
+    // Draw numbers differ, so this order is total: the result does not depend on where sorting starts.
+    auto before = [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.order != b.order) return a.order < b.order;
+        if (a.queue != b.queue) return a.queue < b.queue;
+        if (a.sceneOrder != b.sceneOrder) return a.sceneOrder < b.sceneOrder;
+        return a.drawSequence < b.drawSequence;
+    };
+    // While the same renderers are live, the last order is kept: their keys are read again and
+    // the list is sorted only when one of them moved it out of order.
+    if (itemsOfLiveChange_ == Renderer::LiveChanges() && items_.size() == Renderer::Live().size()) {
+        for (Item& item : items_) item = keysOf(item.renderer);
+    } else {
+        items_.clear();
+        for (Renderer* r : Renderer::Live()) items_.push_back(keysOf(r));
+        itemsOfLiveChange_ = Renderer::LiveChanges();
+    }
+    if (!std::is_sorted(items_.begin(), items_.end(), before))
+        std::sort(items_.begin(), items_.end(), before);
+}
+
 void DrawListBuilder::BuildCamera(const Camera& camera, DrawList& out) {
     View view;
     view.eye = camera.transform().position().xy();
@@ -82,17 +112,7 @@ void DrawListBuilder::BuildCamera(const Camera& camera, DrawList& out) {
         clear.source = &camera;
     }
     if (view.pixelsPerUnit <= 0) return;
-    items_.clear();
-    for (Renderer* r : Renderer::Live())
-        items_.push_back({r->sortingLayerIndex(), r->sortingOrder, r->activeMaterial().renderQueue,
-                          r->gameObject().sequence(), r->drawSequence(), r});
-    std::sort(items_.begin(), items_.end(), [](const Item& a, const Item& b) {
-        if (a.layer != b.layer) return a.layer < b.layer;
-        if (a.order != b.order) return a.order < b.order;
-        if (a.queue != b.queue) return a.queue < b.queue;
-        if (a.sceneOrder != b.sceneOrder) return a.sceneOrder < b.sceneOrder;
-        return a.drawSequence < b.drawSequence;
-    });
+    sortItems();
     for (const Item& item : items_) {
         switch (item.renderer->drawableKind()) {
             case DrawableKind::Sprite:

@@ -49,11 +49,14 @@ class DrawListBuilder {
                     halfHeight - (world.y - eye.y) * pixelsPerUnit};
         }
     };
+    /// Fills `items_` in drawing order.
+    void sortItems();
     void emitSprite(SpriteRenderer& r, const View& view, DrawList& out);
     void emitLine(LineRenderer& r, const View& view, DrawList& out);
     void emitMesh(MeshRenderer& r, const View& view, DrawList& out);
 
     std::vector<Item> items_;
+    uint64_t itemsOfLiveChange_ = 0;  // the Renderer::LiveChanges() that items_ holds the renderers of
     std::vector<Camera*> cameras_;
 };
 

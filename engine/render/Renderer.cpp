@@ -13,11 +13,13 @@ std::vector<Renderer*>& LiveList() {
     return list;
 }
 uint64_t gNextDrawSequence = 1;
+uint64_t gLiveChanges = 1;  // only ever grows: a builder compares it with what it saw, nothing to reset
 }  // namespace
 
 Renderer::Renderer() : drawSequence_(gNextDrawSequence++) {}
 
 const std::vector<Renderer*>& Renderer::Live() { return LiveList(); }
+uint64_t Renderer::LiveChanges() { return gLiveChanges; }
 
 Material& Renderer::material() {
     if (!instance_)
@@ -53,12 +55,18 @@ void Renderer::resolveSortingLayer() {
 void Renderer::onEnable() {
     resolveSortingLayer();
     auto& list = LiveList();
-    if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);
+    if (std::find(list.begin(), list.end(), this) == list.end()) {
+        list.push_back(this);
+        ++gLiveChanges;
+    }
 }
 
 void Renderer::onDisable() {
     auto& list = LiveList();
-    list.erase(std::remove(list.begin(), list.end(), this), list.end());
+    auto gone = std::remove(list.begin(), list.end(), this);
+    if (gone == list.end()) return;
+    list.erase(gone, list.end());
+    ++gLiveChanges;
 }
 
 Renderer::~Renderer() { Renderer::onDisable(); }

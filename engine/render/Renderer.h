@@ -37,6 +37,8 @@ class Renderer : public Component {
 
     /// Every drawer now listed for drawing, in the order they were enabled.
     static const std::vector<Renderer*>& Live();
+    /// Grows whenever a drawer joins or leaves that list (never 0).
+    static uint64_t LiveChanges();
 
   protected:
     Renderer();
