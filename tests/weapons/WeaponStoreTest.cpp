@@ -37,6 +37,7 @@ TEST_F(WeaponStoreTest, APistolBoughtWithItsExactPriceIsHeldAndItsBulletsAreSold
     ASSERT_TRUE(Click("TabWeapons"));
     Run(0.15f);
     EXPECT_TRUE(Shown("Weapon0Selected")) << "the sword is free and in hand";
+    EXPECT_TRUE(Shown("Weapon0Glow"));
     ASSERT_TRUE(Shown("Weapon1Locked"));
     Buy("Weapon1Buy");
     EXPECT_EQ(Accumulated::GetAccumulated(0), 5);
@@ -45,6 +46,16 @@ TEST_F(WeaponStoreTest, APistolBoughtWithItsExactPriceIsHeldAndItsBulletsAreSold
     EXPECT_TRUE(Shown("Weapon1Selected"));
     EXPECT_TRUE(Shown("Weapon0Unlocked"));
     EXPECT_TRUE(Shown("PreviewPistol")) << "the preview bird holds it";
+    EXPECT_TRUE(Shown("Weapon1Glow"));
+    EXPECT_FALSE(Shown("Weapon0Glow"));
+    ASSERT_TRUE(Click("Weapon0Select"));  // back to the sword, and then the pistol again
+    Run(0.15f);
+    EXPECT_EQ(Weapons::GetWeaponThatIsUsing(), 0);
+    EXPECT_TRUE(Shown("Weapon0Glow"));
+    ASSERT_TRUE(Click("Weapon1Select"));
+    Run(0.15f);
+    EXPECT_TRUE(Shown("Weapon1Glow"));
+    EXPECT_FALSE(Shown("Weapon0Glow"));
 
     ASSERT_TRUE(Click("TabBullets"));
     Run(0.15f);

@@ -214,8 +214,13 @@ def store_pages(confirmation, shop_button, look, chosen_mark):
         buy = shop_button(prefix + "Buy", price, dict({"type": "BuyWeaponButton", "weaponToBuy": {"Index": index}},
                                                       **confirmation(picture, "Buy the %s for %d coins?" % (
                                                           title.lower(), price))), (0, 0))
+        glow = {"type": "SelectorButton", "objecToEnable": prefix + "Glow", "parentOfObjects": "WeaponGlows"}
         select = button(prefix + "Select", "Take", "button_blue", (0, 0), (200, 70), font=30, behaviours=[
-            {"type": "SelectWeaponButton", "weaponToUse": {"Index": index}}])
+            {"type": "SelectWeaponButton", "weaponToUse": {"Index": index}}, glow])
+        # Shown when the weapon is taken (also by buying it): its first showing moves the glow here.
+        taken = obj(prefix + "Selected", [rect((0, 0), (220, 80)), {"type": "Button", "interactable": False},
+                                          {"type": "WeaponBox", "weapon": {"Index": index}}, glow],
+                    children=[chosen_mark(prefix, "In hand")], active=False)
         box = {"type": "WeaponBox", "weapon": {"Index": index}, "startUnlocked": price == 0,
                "objectToActivateIfIsUnlocked": prefix + "Unlocked", "objectToActivateIfIsLocked": prefix + "Locked",
                "objectToActivateIfIsSelected": prefix + "Selected"}
@@ -225,11 +230,14 @@ def store_pages(confirmation, shop_button, look, chosen_mark):
             obj(prefix + "State", [rect((0, -112), (220, 80)), box], children=[
                 look(prefix + "Locked", [buy]),
                 look(prefix + "Unlocked", [select]),
-                look(prefix + "Selected", [chosen_mark(prefix, "In hand")]),
+                taken,
             ]),
         ]))
+    glows = obj("WeaponGlows", [rect((0, -22), (800, 340))], children=[
+        obj("Weapon%dGlow" % i, [rect(((k - 1) * 265, 0), (256, 346)), image("", "#ffd23fd0", raycast=False)],
+            active=False) for k, (_, i, _, _) in enumerate(weapons)])
     weapons_page = [label("WeaponsHint", "Press X (or the sword button) to attack in a level.", (0, 180),
-                          (780, 36), MIDDLE, 22, "#ffd23f", shadow=False)] + cards
+                          (780, 36), MIDDLE, 22, "#ffd23f", shadow=False), glows] + cards
 
     rows = []
     for k, (title, index, picture, amount, price) in enumerate((("Pistol bullets", PISTOL, "bullet", 10, 5),
