@@ -26,7 +26,8 @@ class Time {
     static float timeScale();
     static double time();
     static uint64_t frameCount();
-    /// A time scale below 0 is a contract violation.
+    /// A time scale below 0 is a contract violation. Game code changes time through
+    /// engine::TimeControl (pause, slow motion), which the next scene load resets.
     static void setTimeScale(float scale);
     /// A physics step of 0 or less is a contract violation.
     static void setFixedDeltaTime(float step);

@@ -64,12 +64,12 @@ TEST_F(MechanismsShowcaseScenario, RidesOpensSwitchesSlowsTeleportsAndWins) {
     EXPECT_GT(X(500), 29);
     EXPECT_GT(Y(500), -0.1f);
 
-    // The key door rises at the press and lets the player through.
+    // The key door rises at the press of E and lets the player through.
     EXPECT_FLOAT_EQ(Y(574, "pos:Door"), 2);
     EXPECT_GT(Y(660, "pos:Door"), 6);
     EXPECT_GT(Reaches(39), 590);
 
-    // The lever shows the bridge, and the player walks across the pit on it.
+    // The lever, worked with the hand on the screen, shows the bridge; the player walks across on it.
     EXPECT_FALSE(At(654, "active:Bridge").get<bool>());
     EXPECT_TRUE(At(660, "active:Bridge").get<bool>());
     for (int f = Reaches(46.5f); f < Reaches(51.5f); ++f) EXPECT_GT(Y(f), -0.05f) << "frame " << f;
