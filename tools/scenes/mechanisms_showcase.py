@@ -117,6 +117,12 @@ def area_templates():
                                               "newValues": [0, 0, 90], "velocityToRotate": 180}],
                                children=[obj("Bar", [sprite("platform", (2.4, 0.3), 3)], id="bar",
                                              position=[0, 1.2, 0])]),
+        # A ledge that crumbles away a moment after the player steps on it.
+        "World/CrumblingPlatform": obj("CrumblingPlatform", [
+            box((2, 0.4)), sprite("brick", (2, 0.4), 2),
+            {"type": "SwitchOfComponent", "activatorOfAction": 1, "tagsThatActivate": TAGS, "actionToDo": 2,
+             "typeOfComponent": 4, "secondsToActivateAction": 0.8}] + sound("SoundOnCollision", "bump", 0.4),
+            id="self", layer="Ground"),
         # A mushroom that squashes under the player and grows back.
         "World/Mushroom": obj("Mushroom", [box((1.2, 1.2), (0, 0.6), trigger=True),
                                            {"type": "ScaleChangerYAxis", "actionToActive": 0,
@@ -199,9 +205,9 @@ def message_box():
 
 def interact_control():
     """The hand on the screen works the Interact control; the keyboard hint shows off phones only."""
-    return [obj("InteractControl", [rect((-310, 260), (130, 130), BOTTOM_RIGHT), image("control_interact"),
+    return [obj("InteractControl", [rect((-480, 100), (130, 130), BOTTOM_RIGHT), image("control_interact"),
                                     {"type": "MobileInputButton", "inputControl": {"Index": INTERACT}}]),
-            label("InteractKeyHint", "E", (-310, 350), (60, 40), BOTTOM_RIGHT, 26),
+            label("InteractKeyHint", "E", (-480, 190), (60, 40), BOTTOM_RIGHT, 26),
             obj("HintRule", [{"type": "ShowObjectDependingOnPlatform", "gameObjectTarget": "InteractKeyHint",
                               "platformToShow": [0], "condition": 0, "whatToDo": 0}])]
 
@@ -231,9 +237,10 @@ def templates():
 
 
 def showcase():
-    """Left to right: a dispenser and a sign, a lift up to a ledge with a token, a saw overhead, a
-    ferry on an arc over lava, a swinging gate, a mushroom, a key door, a lever and its bridge over a
-    pit, a save point, a slow-motion area, a teleporter over a wall, and a portal pair before the goal."""
+    """Left to right: a dispenser and a sign, a lift up to a ledge with a token and a crumbling step,
+    a saw overhead, a ferry on an arc over lava, a swinging gate, a mushroom, a key door, a lever and
+    its bridge over a pit, a save point, a slow-motion area, a teleporter over a wall, and a portal
+    pair before the goal."""
     return levels.level("Mechanisms", [
         piece("World/ParallaxHills", "ParallaxHills", 0, 5, [{"type": "FollowObject", "targetToFollow": "Main Camera"}]),
         piece("World/ShowcaseAmbience", "ShowcaseAmbience", 0, 0),
@@ -246,7 +253,8 @@ def showcase():
         piece("World/LiftPath", "LiftPath", 6, -0.2),
         ground("Ledge1", 8, 12, 4, 0.6),
         piece("World/Token", "Token", 10.5, 4.6),
-        piece("World/SawOnPath", "SawOnPath", 12.5, 3.4),
+        piece("World/SawOnPath", "SawOnPath", 12.5, 2.8),
+        piece("World/CrumblingPlatform", "CrumblingPlatform", 13.5, 3.8),
         *levels.lava_pit("Pit", 18, 29),
         piece("World/CurvedPath", "CurvedPath", 19.5, -0.2),
         ground("Ground3", 29, 46),
