@@ -17,6 +17,12 @@ const bool kExecutionOrderSet = [] {
     registry.SetOrder("PlayerLifeManager", -1000);
     // The wall's grounded mark and wall-jump velocity come after the character's own jump.
     registry.SetOrder("ParkourWall", 10);
+    // A power button reads the power states before the powers' countdowns end them, so it
+    // becomes usable in the frame after its power ends.
+    registry.SetOrder("ButtonActivatorOfPower", -10);
+    // A power on for the whole level starts after the player's powers and jump took their
+    // original values, which the end of a flight restores.
+    registry.SetOrder("PowerByDefault", 20);
     // The level's character is chosen, detached and switched on before any other creation hook,
     // so the camera, life and level objects find the kept one.
     registry.SetCreationOrder("PlayerActivator", -100);

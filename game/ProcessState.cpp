@@ -13,6 +13,7 @@
 #include "player/InputControls.h"
 #include "player/Player.h"
 #include "player/PlayerStates.h"
+#include "powers/ObjectMangnetPower.h"
 #include "saved/KestroSavedData.h"
 #include "shared/SharedFlags.h"
 #include "shop/ModalPanel.h"
@@ -36,6 +37,7 @@ void ResetProcessState() {
     LoadingScreenButton::ResetForTests();
     AdsMediation::ResetForTests();
     engine::TimeControl::Reset();
+    ObjectMangnetPower::ResetForTests();
     SlipperyPlatformForPlayer::timerForWaitToRecoverVelocities = 0;
     SlipperyPlatformForEnemies::timerForWaitToRecoverVelocities = 0;
     ModalPanel::ResetForTests();
