@@ -18,6 +18,7 @@ import world_art  # noqa: E402
 import mechanism_art  # noqa: E402
 import shop_art  # noqa: E402
 import weapon_art  # noqa: E402
+import power_art  # noqa: E402
 
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sprites")
 
@@ -540,6 +541,7 @@ mechanism_art.add_sprites(SPRITES)
 enemy_art.add(SPRITES)
 shop_art.register(SPRITES, hero)
 weapon_art.add(SPRITES, round_control)
+power_art.register(SPRITES)
 
 
 def main():

@@ -69,10 +69,12 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import enemy_sounds  # noqa: E402
 import mechanism_sounds  # noqa: E402
 import weapon_sounds  # noqa: E402
+import power_sounds  # noqa: E402
 
 enemy_sounds.add(SOUNDS, tone, notes)
 mechanism_sounds.add(SOUNDS, tone, notes)
 weapon_sounds.add(SOUNDS, tone, notes)
+power_sounds.add(SOUNDS, tone, notes)
 
 
 def write(name, samples):

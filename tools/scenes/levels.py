@@ -127,8 +127,8 @@ def weapon_display():
     ])
 
 
-def player(x=0.0, y=0.05):
-    return characters.activator(x, y, [player_weapon(), 
+def player(x=0.0, y=0.05, extra=()):
+    return characters.activator(x, y, list(extra) + [player_weapon(),
         {"type": "PlayerLifeManager", "defaultHealth": 3, "defaultTotalLives": 3, "immunityTime": 1,
          "fillLenghtOfLife": True,
          "killPlayerWhenHealth0": True, "killPlayerWhenLives0": True,
@@ -276,14 +276,14 @@ def hud(title, joystick=False, extra=(), title_y=-40):
     ], order=10)
 
 
-def level(title, pieces, joystick=False, hud_extra=(), player_x=0.0, title_y=-40):
+def level(title, pieces, joystick=False, hud_extra=(), player_x=0.0, title_y=-40, player_powers=None):
     return {"objects": [
         click_emitter(),
         obj("InputControls", [{"type": "InputControls"}]),
         obj("Events", [{"type": "EventSystem"}]),
         ads(),
         level_controller(),
-        player(player_x),
+        player(player_x, extra=[player_powers] if player_powers else ()),
         player_sounds(),
         camera_rig(),
         obj("ContinueOffer", [{"type": "OfferWall", "RewardedVideo": 1, "EnabeOfferWall": True,

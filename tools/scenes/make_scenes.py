@@ -16,6 +16,7 @@ import levels  # noqa: E402
 import mechanisms_showcase  # noqa: E402
 import menus  # noqa: E402
 import platforms_showcase  # noqa: E402
+import powers  # noqa: E402
 import store  # noqa: E402
 import weapons  # noqa: E402
 
@@ -38,6 +39,7 @@ def write(relative, document):
 def main():
     store.PAGE_CONTENT.update(weapons.store_pages(store.confirmation, store.shop_button, store.look,
                                                   store.chosen_mark))
+    store.PAGE_CONTENT["PowersPage"] = powers.store_page(store.shop_button, store.confirmation)
     shop = store.store()
     shop["objects"].append(weapons.held_weapon_preview(*store.PREVIEW_FEET, store.PREVIEW_SCALE))
     scenes = {"Splash": menus.splash(), "Start": menus.start(), "Store": shop}
@@ -46,6 +48,7 @@ def main():
     scenes.update(enemies.all_scenes())
     scenes.update(mechanisms_showcase.scenes())
     scenes.update(weapons.all_scenes())
+    scenes.update(powers.scenes())
     for name, scene in scenes.items():
         write("scenes/%s.json" % name, scene)
     write("templates/Menus/RewardedVideoOverlay.json", menus.rewarded_video_overlay())
@@ -54,7 +57,7 @@ def main():
     for name, template in enemies.templates().items():
         write("templates/%s.json" % name, template)
     write("templates/Shop/ModalPanel.json", store.confirm_panel())
-    for name, template in weapons.templates().items():
+    for name, template in list(weapons.templates().items()) + list(powers.templates().items()):
         write("templates/%s.json" % name, template)
 
     project_file = os.path.join(CONTENT, "project.json")

@@ -110,7 +110,8 @@ const char* UsageText() {
            "                  [--screenshot FILE --at-frame N] [--dump-store PATH]\n"
            "       kestro-sim --dump-store PATH\n"
            "probes: pos:OBJ vel:OBJ active:OBJ field:OBJ.Component.field state:NAME enemy:OBJ.STATE time\n"
-           "        saved:int|float|string|bool:KEY scene water:OBJ weapon:OBJ\n";
+           "        saved:int|float|string|bool:KEY scene water:OBJ weapon:OBJ power:NAME\n"
+           "        power:magnet\n";
 }
 
 }  // namespace sim
