@@ -21,7 +21,8 @@ nlohmann::json ReadPower(PowersEnum power) {
     const auto state = KestroEnumerations::kStateOfPower[static_cast<size_t>(power)];
     const PlayerPowers* powers = Player::playerPowers.get();
     nlohmann::json out = {
-        {"on", PlayerStates::HasEntry(state) ? nlohmann::json(PlayerStates::GetPlayerStateValue(state)) : nullptr},
+        {"on",
+         PlayerStates::HasEntry(state) ? nlohmann::json(PlayerStates::GetPlayerStateValue(state)) : nullptr},
         {"stock", KestroSavedData::Player::PowerStats::GetQuantityOfPower(power)}};
     out["countdown"] = powers ? nlohmann::json(powers->CountdownRunning(power)) : nullptr;
     out["left"] = powers ? nlohmann::json(static_cast<double>(powers->SecondsLeft(power))) : nullptr;
