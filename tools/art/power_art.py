@@ -139,7 +139,20 @@ def jetpack_flame(c):
 
 def countdown_bar(c):
     c.rounded_rect(1, 1, 94, 14, 7, INK)
-    c.rounded_rect(3, 3, 90, 10, 5, WHITE)
+    c.rounded_rect(3, 3, 90, 10, 5, GOLD)
+    c.rounded_rect(6, 4, 84, 3, 2, shade(GOLD, 0.5))
+
+
+def fly_wings(c):
+    """Two white wings spread behind the bird while it flies."""
+    for flip in (1, -1):
+        cx = 32 + flip * 4
+        for i, length in enumerate((26, 21, 15)):
+            tip = (cx + flip * length, 8 + i * 7)
+            c.segment(cx, 22, tip[0], tip[1], 8, INK)
+        for i, length in enumerate((26, 21, 15)):
+            tip = (cx + flip * length, 8 + i * 7)
+            c.segment(cx, 22, tip[0], tip[1], 5, WHITE)
 
 
 def register(sprites):
@@ -152,3 +165,4 @@ def register(sprites):
     sprites["jetpack_pack"] = (24, 38, jetpack_pack, None, None)
     sprites["jetpack_flame"] = (24, 44, jetpack_flame, (0.5, 1), None)
     sprites["countdown_bar"] = (96, 16, countdown_bar, None, None)
+    sprites["fly_wings"] = (64, 32, fly_wings, None, None)

@@ -10,7 +10,7 @@ from ui import LEFT, MIDDLE, TOP_LEFT, BOTTOM_RIGHT, image, label, obj, rect, ro
 
 # (power number, sprite key, title)
 POWERS = [(0, "fly", "Fly"), (1, "magnet", "Magnet"), (2, "duplicator", "Double coins"), (3, "shield", "Shield"),
-          (4, "converter", "Traps to coins"), (5, "killer", "Killer shield"), (6, "jetpack", "Jetpack")]
+          (4, "converter", "Converter"), (5, "killer", "Killer shield"), (6, "jetpack", "Jetpack")]
 JETPACK_CONTROL = 6
 TRIGGER_TAGS = ["Player", "Mount"]
 USES_PER_PURCHASE, USES_PRICE = 3, 20
@@ -104,7 +104,7 @@ def level_powers():
 
 
 def jetpack_control():
-    return levels.control("JetpackControl", "power_jetpack", JETPACK_CONTROL, (-130, 330), 120, BOTTOM_RIGHT)
+    return levels.control("JetpackControl", "power_jetpack", JETPACK_CONTROL, (-130, 310), 100, BOTTOM_RIGHT)
 
 
 def hud_extra():
