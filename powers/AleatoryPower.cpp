@@ -24,10 +24,10 @@ void AleatoryPower::Describe(engine::Fields<AleatoryPower>& f) {
 void AleatoryPower::onTriggerEnter(const engine::Collision& other) {
     if (obtained_ || !PlayerContact::IsPlayerOrRiddenMount(other)) return;
     if (powers.empty()) engine::Violation("AleatoryPower has no powers to draw from");
-    obtained_ = true;
     const PowerToObtain& drawn =
         powers[static_cast<size_t>(engine::Random::Range(0, static_cast<int>(powers.size())))];
     Player::playerPowers->CallPower(drawn.power, activatePower, useTimerToDisable, false, amountToUpdate);
+    obtained_ = true;
     if (engine::GameObject* shown = drawn.gameObjectToActivate.get()) shown->SetActive(true);
     if (disableCollider)
         if (auto* collider = gameObject().GetComponent<engine::Collider2D>()) collider->setEnabled(false);

@@ -15,7 +15,7 @@ void CallerOfPowers::Describe(engine::Fields<CallerOfPowers>& f) {
 
 void CallerOfPowers::onTriggerEnter(const engine::Collision& other) {
     if (obtained_ || !PlayerContact::IsPlayerOrRiddenMount(other)) return;
-    obtained_ = true;
     Player::playerPowers->CallPower(power, activatePower, useTimerToDisable, false, amountToUpdate);
+    obtained_ = true;
     if (destroyWhenItsObtained) gameObject().engine().Destroy(&gameObject(), delayToDestroy);
 }
