@@ -117,7 +117,7 @@ void PlayerPowers::Operate(PowersEnum power, bool activate, bool useTimerToDisab
         // A power that is off has no countdown: a later timed use gets its whole time.
         EndCountdown(power);
     }
-    if (PowerStats::GetQuantityOfPower(power) + amountToUpdate >= 0)
+    if (amountToUpdate != 0 && PowerStats::GetQuantityOfPower(power) + amountToUpdate >= 0)
         PowerStats::AddQuantityOfPower(power, amountToUpdate);
 }
 
