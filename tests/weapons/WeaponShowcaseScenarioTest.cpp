@@ -1,5 +1,6 @@
 // Plays content/scenes/WeaponShowcase headlessly with a scripted run: the sword, a pistol picked
 // up, bullets, a grenade launcher, an armed beetle that shoots back and an armed mount.
+#include <algorithm>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -76,4 +77,44 @@ TEST_F(WeaponShowcaseScenario, StrikesShootsLobsGrenadesAndFiresFromTheMount) {
     EXPECT_EQ(At(1200, "weapon:ArmedMount")["object"], "MountCannon");
     EXPECT_EQ(Hand(1450)["bullets"], Hand(1200)["bullets"]);
     EXPECT_LT(Gone("MountTarget"), 1400);
+}
+
+// Enemies' bullets and the player's pass through each other and hurt only the other side; an
+// enemy still hit while it dies raises its hurt flag once and its kill scores once.
+TEST_F(WeaponShowcaseScenario, BulletsHurtOnlyTheOtherSideAndEachKillScoresOnce) {
+    Parse(ScenarioRun::Play(
+        "WeaponShowcase", kFrames, "tests/weapons/scripts/WeaponShowcase.input.json",
+        {"state:PlayerLoseHealthPoint", "enemy:GunTarget.EnemyLoseHealthPoint", "enemy:GunTarget.EnemyDie",
+         "field:GunTarget.EnemyLifeManager.currentLife", "field:MountTarget.EnemyLifeManager.currentLife",
+         "field:ArmedWalker.EnemyLifeManager.currentLife", "saved:float:Accumulated-0"}));
+    auto rises = [&](const std::string& probe, int from, int to) {
+        int count = 0;
+        for (int f = std::max(from, 1); f <= to; ++f)
+            count += At(f, probe) == true && At(f - 1, probe) != true;
+        return count;
+    };
+    const int gunTargetGone = Gone("GunTarget");
+    ASSERT_GT(gunTargetGone, 0);
+    EXPECT_EQ(rises("state:PlayerLoseHealthPoint", 0, gunTargetGone), 0) << "the player's own bullets";
+    EXPECT_EQ(rises("enemy:GunTarget.EnemyLoseHealthPoint", 0, gunTargetGone), 1);
+    EXPECT_EQ(rises("enemy:GunTarget.EnemyDie", 0, gunTargetGone), 1);
+
+    // The armed beetle's blaster hurts the player but never the beetle waiting farther on.
+    EXPECT_GE(rises("state:PlayerLoseHealthPoint", gunTargetGone, kFrames), 1);
+    const int mountTargetGone = Gone("MountTarget");
+    ASSERT_GT(mountTargetGone, 0);
+    for (int f = 0; f < Gone("ArmedWalker"); ++f)
+        ASSERT_EQ(At(f, "field:MountTarget.EnemyLifeManager.currentLife"), 2.0) << "frame " << f;
+
+    // Five enemies fall, five coins each, never more however often a dying one is hit.
+    auto coinsAt = [&](int f) {
+        const nlohmann::json& v = At(f, "saved:float:Accumulated-0");
+        return v.is_number() ? v.get<float>() : 0.f;
+    };
+    float coins = 0;
+    int kills = 0;
+    for (int f = 1; f <= kFrames; ++f)
+        if (coinsAt(f) != coinsAt(f - 1)) ++kills, coins += coinsAt(f) - coinsAt(f - 1);
+    EXPECT_EQ(kills, 5);
+    EXPECT_FLOAT_EQ(coins, 25);
 }
