@@ -1,3 +1,6 @@
+#include <string>
+#include <vector>
+
 #include "data/ClothingFactory.h"
 #include "data/InputControlsManager.h"
 #include "data/LevelsManager.h"
@@ -39,12 +42,15 @@ TEST_F(ShippedCataloguesTest, EveryCatalogueLoadsWithoutErrors) {
     for (const auto& line : log.lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
 }
 
-TEST_F(ShippedCataloguesTest, FirstWorldHasFourLevelsWithTheirScenes) {
+TEST_F(ShippedCataloguesTest, TheWorldsListTheirLevelsWithTheirScenes) {
     using KestroSavedData::Levels;
-    EXPECT_EQ(Levels::GetNumberOfWorlds(), 2);
-    EXPECT_EQ(Levels::GetNumberOfLevels(), 4);
-    for (int l = 1; l <= 4; ++l)
-        EXPECT_EQ(Levels::GetSceneNameOfNumberOfList(l), "World1-Level" + std::to_string(l));
+    const std::vector<std::string> scenes = {"World1-Level1", "World1-Level2", "World1-Level3", "World1-Level4",
+                                             "World2-Level1"};
+    EXPECT_EQ(Levels::GetNumberOfWorlds(), 3);
+    ASSERT_EQ(Levels::GetNumberOfLevels(), static_cast<int>(scenes.size()));
+    for (int l = 1; l <= Levels::GetNumberOfLevels(); ++l)
+        EXPECT_EQ(Levels::GetSceneNameOfNumberOfList(l), scenes[static_cast<size_t>(l - 1)]);
+    EXPECT_EQ(Levels::GetLevelIdentificationOfNumberOfList(5), "World 2 - Level 1");
 }
 
 TEST_F(ShippedCataloguesTest, CoinsAndGemsAreTheCurrenciesAndTimeIsOnlyALevelScore) {

@@ -15,6 +15,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from pixels import Canvas, hex_colour, mix, shade  # noqa: E402
 import enemy_art  # noqa: E402
 import world_art  # noqa: E402
+import cave_art  # noqa: E402
 import mechanism_art  # noqa: E402
 import shop_art  # noqa: E402
 import weapon_art  # noqa: E402
@@ -537,6 +538,7 @@ def logo(c):
 
 
 world_art.add_sprites(SPRITES)
+cave_art.add_sprites(SPRITES)
 mechanism_art.add_sprites(SPRITES)
 enemy_art.add(SPRITES)
 shop_art.register(SPRITES, hero)

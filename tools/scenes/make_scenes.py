@@ -19,6 +19,7 @@ import platforms_showcase  # noqa: E402
 import powers  # noqa: E402
 import store  # noqa: E402
 import weapons  # noqa: E402
+import world2  # noqa: E402
 
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
 LAYERS = ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Ground", "Player", "Enemies", "Mount",
@@ -44,6 +45,7 @@ def main():
     shop["objects"].append(weapons.held_weapon_preview(*store.PREVIEW_FEET, store.PREVIEW_SCALE))
     scenes = {"Splash": menus.splash(), "Start": menus.start(), "Store": shop}
     scenes.update(levels.all_levels())
+    scenes.update(world2.scenes())
     scenes.update(platforms_showcase.scenes())
     scenes.update(enemies.all_scenes())
     scenes.update(mechanisms_showcase.scenes())

@@ -1,0 +1,127 @@
+"""The levels of World 2, the caves: the enemies, weapons, powers, climbing, water and level
+mechanisms mixed with the running and jumping of World 1, with a boss-like escape to end it.
+
+World positions are in world units; the ground's top is at y = 0 unless said otherwise. Every
+level is closed by rock: walls at both ends and a ceiling, and the camera never shows past them.
+"""
+
+import levels
+from levels import CAMERA_Y, coins, goal, piece, row, save_point
+from platforms_showcase import box, sprite
+from ui import obj
+
+CAVE_COLOUR = "#15112a"
+
+
+# ---------------------------------------------------------------- cave pieces
+
+
+def ground(name, x0, x1, top=0.0, depth=6.0):
+    width = x1 - x0
+    return obj(name, [box((width, depth)), sprite("cave_ground", (width, depth))],
+               position=[(x0 + x1) / 2, top - depth / 2, 0], layer="Ground")
+
+
+def rock(name, x0, x1, y0, y1):
+    """Bare rock: the ceiling, the end walls and pillars."""
+    width, height = x1 - x0, y1 - y0
+    return obj(name, [box((width, height)), sprite("cave_rock", (width, height))],
+               position=[(x0 + x1) / 2, (y0 + y1) / 2, 0], layer="Ground")
+
+
+def ledge(name, x0, x1, y):
+    width = x1 - x0
+    return obj(name, [box((width, 0.4)), sprite("cave_platform", (width, 0.4))],
+               position=[(x0 + x1) / 2, y - 0.2, 0], layer="Ground")
+
+
+def lava_pit(name, x0, x1, floor=-2.5):
+    width = x1 - x0
+    return [ground(name + "Floor", x0, x1, floor, 3),
+            piece("Life/LavaPit", name, (x0 + x1) / 2, floor, [
+                box((width, 0.6), (0, 0.3)), sprite("lava", (width, 0.6))])]
+
+
+def bounds(left, right, ceiling=9.0):
+    """Rock at both ends and above; the camera's edges stop at the rock's inner faces plus a
+    strip of it, and below at what the starting view shows under the ground's top."""
+    return [rock("WallLeft", left - 3, left, -8, ceiling + 4), rock("WallRight", right, right + 3, -8, ceiling + 4),
+            rock("Ceiling", left - 3, right + 3, ceiling, ceiling + 4),
+            obj("CamLimitLeft", position=[left - 1, 0, 0]), obj("CamLimitRight", position=[right + 1, 0, 0]),
+            obj("CamLimitDown", position=[0, CAMERA_Y - 5.2, 0]), obj("CamLimitUp", position=[0, ceiling + 1, 0])]
+
+
+def crystal(name, x, y=0.0, size=1.0):
+    return obj(name, [sprite("cave_crystal", (size, size), 1)], position=[x, y, 0])
+
+
+def mushroom(name, x, y=0.0):
+    return obj(name, [sprite("cave_mushroom", (0.9, 0.9), 1)], position=[x, y, 0])
+
+
+def stalactites(xs, ceiling=9.0):
+    return [obj("Stalactite%d" % (i + 1), [sprite("cave_stalactite", (0.6, 1.4 + 0.4 * (i % 3)), 1)],
+                position=[x, ceiling, 0]) for i, x in enumerate(xs)]
+
+
+def ladder(name, x, bottom, top):
+    height = top - bottom
+    return piece("World/Ladder", name, x, (bottom + top) / 2, [box((1, height), trigger=True),
+                                                               sprite("ladder", (1, height), 3)])
+
+
+def water(name, x0, x1, top, bottom):
+    width = x1 - x0
+    return piece("World/Water", name, x0, top, [
+        {"type": "Water2D", "widthX": width, "topY": 0, "bottomY": bottom - top},
+        box((width, top - bottom + 0.3), (width / 2, (bottom - top + 0.3) / 2), trigger=True)])
+
+
+def enemy(kind, name, x, y=0.0):
+    return piece("Enemies/" + kind, name, x, y)
+
+
+def cave_level(title, pieces, **options):
+    """A level of World 1's make, in the caves: their background behind the camera."""
+    scene = levels.level(title, pieces, **options)
+    for o in scene["objects"]:
+        if o.get("name") == "CameraHolder":
+            cam = o["children"][0]
+            cam["components"][0]["backgroundColor"] = CAVE_COLOUR
+            cam["children"][0]["components"][0]["sprite"] = "cave_background"
+    return scene
+
+
+# ---------------------------------------------------------------- the levels
+
+
+def level1():
+    """Into the caves: beetles to jump on, a ladder up to a ledge, a pool to swim across."""
+    return cave_level("World 2 - Level 1", [
+        ground("Ground1", -6, 18),
+        *lava_pit("Pit1", 18, 20.5),
+        ground("Ground2", 20.5, 31),
+        ladder("Ladder1", 30, 0, 5),
+        ground("Ledge1", 30.5, 44, 3.6, 9.6),
+        ground("Ground3", 44, 52),
+        ground("PoolFloor", 52, 60, -2.6, 2),
+        water("Pool", 52, 60, 0, -2.6),
+        ground("Bank", 60, 72, 0.8, 6.8),
+        enemy("Walker", "Beetle1", 12),
+        enemy("Walker", "Beetle2", 38, 3.6),
+        piece("Life/Spikes", "Spike1", 48),
+        save_point("SavePoint1", 23),
+        save_point("SavePoint2", 45),
+        goal(68, 0.8),
+        *coins("Coin", row(3, 4, 0.6) + row(25, 3, 0.6) + [(30, 5.8)] + row(33, 4, 4.2) + row(53, 6, -1.5)
+               + row(62, 3, 1.4)),
+        *coins("Gem", [(19.5, 2.4), (42, 6)], "Scores/Gem"),
+        crystal("Crystal1", 2), crystal("Crystal2", 6.5, 0, 1.3), mushroom("Mushroom1", 26), crystal("Crystal3", 41, 3.6),
+        mushroom("Mushroom2", 50.5), crystal("Crystal4", 64, 0.8, 1.2),
+        *stalactites([4, 11, 20, 27, 36, 47, 56, 63]),
+        *bounds(-6, 72),
+    ])
+
+
+def scenes():
+    return {"World2-Level1": level1()}
