@@ -31,11 +31,12 @@ const Shot kShots[] = {
 /// Runs the scene's replay to `frame`, saves its picture and returns the last frame's probes.
 nlohmann::json Picture(const Shot& shot, int frame, const std::filesystem::path& file) {
     const std::string source = KESTRO_SOURCE_DIR;
-    const std::string command = std::string(KESTRO_SIM_PATH) + " --content '" + source + "/content' --scene " +
-                                shot.scene + " --frames " + std::to_string(frame) + " --memory-store --input '" +
-                                source + "/tests/world2/scripts/" + shot.scene + ".input.json' --watch 'pos:Main Camera'" +
-                                " --watch pos:" + shot.enemy + " --screenshot '" + file.string() + "' --at-frame " +
-                                std::to_string(frame) + " 2>/dev/null";
+    const std::string command = std::string(KESTRO_SIM_PATH) + " --content '" + source +
+                                "/content' --scene " + shot.scene + " --frames " + std::to_string(frame) +
+                                " --memory-store --input '" + source + "/tests/world2/scripts/" + shot.scene +
+                                ".input.json' --watch 'pos:Main Camera'" + " --watch pos:" + shot.enemy +
+                                " --screenshot '" + file.string() + "' --at-frame " + std::to_string(frame) +
+                                " 2>/dev/null";
     FILE* out = popen(command.c_str(), "r");
     std::string last, line;
     char buffer[4096];
@@ -80,9 +81,12 @@ TEST_P(World2ScreenshotTest, TheStartIsInTheCavesAndTheEnemyIsDrawnWhereItStands
     const nlohmann::json& camera = probes["pos:Main Camera"];
     const nlohmann::json& enemy = probes[std::string("pos:") + shot.enemy];
     ASSERT_FALSE(enemy.is_null()) << shot.enemy << " is gone at frame " << shot.frame;
-    const int x = static_cast<int>(kWidth / 2 + (enemy[0].get<float>() - camera[0].get<float>()) * kPixelsPerUnit);
-    const int feet = static_cast<int>(kHeight / 2 - (enemy[1].get<float>() - camera[1].get<float>()) * kPixelsPerUnit);
-    ASSERT_TRUE(x > 30 && x < kWidth - 30 && feet > 50 && feet < kHeight) << "not in view: " << x << "," << feet;
+    const int x =
+        static_cast<int>(kWidth / 2 + (enemy[0].get<float>() - camera[0].get<float>()) * kPixelsPerUnit);
+    const int feet =
+        static_cast<int>(kHeight / 2 - (enemy[1].get<float>() - camera[1].get<float>()) * kPixelsPerUnit);
+    ASSERT_TRUE(x > 30 && x < kWidth - 30 && feet > 50 && feet < kHeight)
+        << "not in view: " << x << "," << feet;
     SDL_Surface* fight = IMG_Load(file.string().c_str());
     ASSERT_NE(fight, nullptr) << IMG_GetError();
     EXPECT_GT(ColoursIn(fight, x - 30, feet - 45, x + 30, feet - 5), 6u) << shot.enemy << " is not drawn";

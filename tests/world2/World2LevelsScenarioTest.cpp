@@ -24,7 +24,8 @@ class World2LevelScenario : public ::testing::TestWithParam<World2Run>, public t
 TEST_P(World2LevelScenario, TheReplayWinsTheLevelWithoutAWarning) {
     const World2Run& run = GetParam();
     const std::string script = std::string("tests/world2/scripts/") + run.scene + ".input.json";
-    Parse(Play(run.scene, run.frames, script, {"pos:Player", "state:PlayerWinLevel", "state:PlayerLoseLevel", "state:PlayerLoseOneLive"}),
+    Parse(Play(run.scene, run.frames, script,
+               {"pos:Player", "state:PlayerWinLevel", "state:PlayerLoseLevel", "state:PlayerLoseOneLive"}),
           run.frames);
     ExpectNoErrors();
     for (const nlohmann::json& f : frames())
@@ -37,9 +38,8 @@ TEST_P(World2LevelScenario, TheReplayWinsTheLevelWithoutAWarning) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(World2, World2LevelScenario, ::testing::ValuesIn(kRuns),
-                         [](const auto& info) {
-                             std::string name = info.param.scene;
-                             name.erase(name.find('-'), 1);
-                             return name;
-                         });
+INSTANTIATE_TEST_SUITE_P(World2, World2LevelScenario, ::testing::ValuesIn(kRuns), [](const auto& info) {
+    std::string name = info.param.scene;
+    name.erase(name.find('-'), 1);
+    return name;
+});
