@@ -333,3 +333,26 @@ TEST_F(UseWeaponTest, MissingWeaponAndBulletTemplatesAreReportedAndPlayGoesOn) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(UseWeaponTest, APlayerTurnedLeftFiresToTheLeftAndBackToTheRightWhenTurnedBack) {
+    Start({Hero(kPistol)});
+    auto fire = [&](const char* key) {
+        engine::Input::KeyDown(engine::Input::KeyCode(key));
+        Wait(0.1f);
+        engine::Input::KeyUp(engine::Input::KeyCode(key));
+        Wait(0.3f);
+        Tap();
+        Frame(0.02f);
+        engine::GameObject* shot = nullptr;
+        for (engine::GameObject* o : engine().FindObjectsByName("Bullet")) shot = o;  // the newest
+        return shot ? shot->GetComponent<engine::Body2D>()->velocity().x : 0.f;
+    };
+    EXPECT_LT(fire("left"), -9.f);
+    EXPECT_EQ(Hand().weaponDirection, KestroEnumerations::DirectionsXAxisEnum::Left);
+    EXPECT_GT(fire("right"), 9.f);
+    EXPECT_EQ(Hand().weaponDirection, KestroEnumerations::DirectionsXAxisEnum::Right);
+}
+
+}  // namespace
