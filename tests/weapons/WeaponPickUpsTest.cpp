@@ -17,7 +17,7 @@ json PickUp(json component) {
         {"components", {{{"type", "BoxCollider2D"}, {"size", {0.5, 0.5}}, {"isTrigger", true}}, component}}};
 }
 
-json BulletsCount() { return {{"name", "Count"}, {"components", {{{"type", "Text"}}}}}; }
+json BulletsCount() { return {{"name", "Count"}, {"components", json::array({{{"type", "Text"}}})}}; }
 
 class WeaponPickUpsTest : public WeaponSceneTest {
   protected:

@@ -19,12 +19,12 @@ json Looks(const std::string& prefix) {
 
 /// A box of weapon `weapon` named `name` with its three looks as children.
 json Box(const std::string& name, int weapon, bool startUnlocked = false, json more = json::array()) {
-    json components = {{{"type", "WeaponBox"},
-                        {"weapon", {{"Index", weapon}}},
-                        {"startUnlocked", startUnlocked},
-                        {"objectToActivateIfIsUnlocked", name + "Unlocked"},
-                        {"objectToActivateIfIsLocked", name + "Locked"},
-                        {"objectToActivateIfIsSelected", name + "Selected"}}};
+    json components = json::array({{{"type", "WeaponBox"},
+                                    {"weapon", {{"Index", weapon}}},
+                                    {"startUnlocked", startUnlocked},
+                                    {"objectToActivateIfIsUnlocked", name + "Unlocked"},
+                                    {"objectToActivateIfIsLocked", name + "Locked"},
+                                    {"objectToActivateIfIsSelected", name + "Selected"}}});
     for (auto& c : more) components.push_back(c);
     return {{"name", name}, {"components", components}, {"children", Looks(name)}};
 }
@@ -41,7 +41,7 @@ class WeaponShopTest : public WeaponSceneTest {
     T& Button(json fields, const std::string& name = "Buy") {
         json c = {{"type", T::kTypeName}, {"price", 50}, {"ScoreType", {{"Index", 0}}}};
         for (auto& [k, v] : fields.items()) c[k] = v;
-        Start({Hero(kSword), Box("PistolBox", kPistol), {{"name", name}, {"components", {c}}}});
+        Start({Hero(kSword), Box("PistolBox", kPistol), {{"name", name}, {"components", json::array({c})}}});
         return Get<T>(name);
     }
 };
@@ -108,7 +108,7 @@ TEST_F(WeaponShopTest, TheSelectButtonSelectsOnlyAWeaponThePlayerMayUse) {
         json select = {{"type", "SelectWeaponButton"}, {"weaponToUse", {{"Index", kPistol}}}};
         Weapons::SetWeaponThatIsUsing(kSword);
         Start({Hero(kSword, {{"weaponTypeToUse", 0}}),
-               Box("PistolBox", kPistol, c.startUnlockedBox, {select})});
+               Box("PistolBox", kPistol, c.startUnlockedBox, json::array({select}))});
         Get<SelectWeaponButton>("PistolBox").SelectWeapon();
         EXPECT_EQ(Weapons::GetWeaponThatIsUsing(), c.selected);
         EXPECT_EQ(Hand().weaponToUse, c.selected);
@@ -142,12 +142,11 @@ TEST_F(WeaponShopTest, TheUnlockedWeaponsShowAndTheExceptionStaysHiddenOnceOneWa
                      {{"weaponToCheck", {{"Index", kLauncher}}}, {"objectToEnable", "LauncherShown"}}});
     json show = {
         {"name", "Shelf"},
-        {"components",
-         {{{"type", "ShowUnlockedWeapons"},
-           {"whatToShow", 0},
-           {"weaponsToShow", items},
-           {"enableObjectInException", true},
-           {"objectToEnable", "Empty"}}}},
+        {"components", json::array({{{"type", "ShowUnlockedWeapons"},
+                                     {"whatToShow", 0},
+                                     {"weaponsToShow", items},
+                                     {"enableObjectInException", true},
+                                     {"objectToEnable", "Empty"}}})},
         {"children",
          {{{"name", "PistolShown"}}, {{"name", "LauncherShown"}}, {{"name", "Empty"}, {"active", false}}}}};
     Start({show});

@@ -181,12 +181,16 @@ class WeaponSceneTest : public enemytest::EnemySceneTest {
         engine::InstallStore(engine::MakeMemoryStore());
         ResetProcessState();
     }
+    /// `objects`: a list of scene objects (one object alone is taken as a list of one: compilers
+    /// differ on `{object}`).
     void Start(json objects) {
         engine_.reset();
+        if (objects.is_null()) objects = json::array();
+        if (!objects.is_array()) objects = json::array({std::move(objects)});
         json all = {enemytest::Ground(-40, 40),
-                    {{"name", "Events"}, {"components", {{{"type", "EventSystem"}}}}}};
+                    {{"name", "Events"}, {"components", json::array({{{"type", "EventSystem"}}})}}};
         for (auto& o : objects) all.push_back(o);
-        all.push_back({{"name", "Controls"}, {"components", {{{"type", "InputControls"}}}}});
+        all.push_back({{"name", "Controls"}, {"components", json::array({{{"type", "InputControls"}}})}});
         LoadObjects(all);
         Frame(0.02f);
     }
