@@ -13,7 +13,8 @@ class ShippedMenusTest : public ShippedContentTest {
 
 TEST_F(ShippedMenusTest, EverySceneOfTheGameLoadsAndRunsWithoutAComplaint) {
     for (const char* scene :
-         {"Splash", "Start", "Store", "World1-Level1", "World1-Level2", "World1-Level3", "World1-Level4"}) {
+         {"Splash", "Start", "Store", "World1-Level1", "World1-Level2", "World1-Level3", "World1-Level4",
+          "World2-Level1", "World2-Level2"}) {
         engine::LogCapture log;
         Start(scene);
         Run(2);
@@ -47,6 +48,29 @@ TEST_F(ShippedMenusTest, TheLevelsButtonLeadsToTheWorldAndItsLevelBoxes) {
     ASSERT_TRUE(Click("LevelsBack"));
     ASSERT_TRUE(Click("WorldBack"));
     EXPECT_TRUE(Shown("MainPanel"));
+}
+
+TEST_F(ShippedMenusTest, TheCavesOpenWhenWorldOneIsClearedAndTheirFirstBoxLoadsTheirFirstLevel) {
+    Start("Start");
+    Run(0.1f);
+    ASSERT_TRUE(Click("Levels"));
+    ASSERT_TRUE(Click("World2"));
+    Run(0.05f);
+    EXPECT_TRUE(Shown("World2Level1Locked")) << "World 1 is not cleared yet";
+    ASSERT_TRUE(Click("World2LevelsBack"));
+    for (int l = 1; l <= 4; ++l)
+        KestroSavedData::Levels::SetLevelCleared("World 1 - Level " + std::to_string(l), true);
+    Start("Start");
+    Run(0.1f);
+    ASSERT_TRUE(Click("Levels"));
+    ASSERT_TRUE(Click("World2"));
+    Run(0.05f);
+    EXPECT_TRUE(Shown("World2LevelsPanel"));
+    ASSERT_TRUE(Shown("World2Level1Open"));
+    EXPECT_TRUE(Shown("World2Level2Locked"));
+    ASSERT_TRUE(Click("World2Level1Open"));
+    Run(1.5f);
+    EXPECT_EQ(SceneName(), "World2-Level1");
 }
 
 TEST_F(ShippedMenusTest, TheFreeCoinsButtonPlaysTheOfflineVideoAndPaysFifty) {

@@ -7,6 +7,7 @@ from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, TOP_LEFT, 
 GAME_PAGE = "https://play.google.com/store/apps/details?id=com.kestro.platformer"
 DEVELOPER_PAGE = "https://play.google.com/store/apps/dev?id=kestro.games"
 LEVELS_OF_WORLD_1 = 4
+LEVELS_OF_WORLD_2 = 2
 
 
 def background():
@@ -51,38 +52,45 @@ def main_panel():
                      on_click=[call("Menu", "MainMenuScript", "QuitGame")]),
         label("ClearedCount", "0", (0, 40), (600, 50), BOTTOM, 30, shadow=False, extra=[
             {"type": "ShowNumberOfLevelsCleared", "showTotalOfLevelsCleared": True,
-             "textFormat": "Levels cleared: 0 of %d" % LEVELS_OF_WORLD_1}]),
+             "textFormat": "Levels cleared: 0 of %d" % (LEVELS_OF_WORLD_1 + LEVELS_OF_WORLD_2)}]),
     ])
 
 
 def world_panel():
     return obj("WorldPanel", [stretch()], active=False, children=[
         label("WorldTitle", "Choose a world", (0, -170), (800, 80), TOP, 52),
-        button("World1", "World 1", "button_green", (0, 20), (380, 110), font=44,
+        button("World1", "World 1", "button_green", (-220, 20), (380, 110), font=44,
                behaviours=[switch("WorldPanel"), switch("LevelsPanel")]),
-        label("World1Count", "0", (0, -70), (380, 40), MIDDLE, 26, shadow=False, extra=[
+        label("World1Count", "0", (-220, -70), (380, 40), MIDDLE, 26, shadow=False, extra=[
             {"type": "ShowNumberOfLevelsCleared", "worldNumber": {"Index": 1},
              "textFormat": "0 of %d cleared" % LEVELS_OF_WORLD_1}]),
+        button("World2", "World 2", "button_blue", (220, 20), (380, 110), font=44,
+               behaviours=[switch("WorldPanel"), switch("World2LevelsPanel")]),
+        label("World2Count", "0", (220, -70), (380, 40), MIDDLE, 26, shadow=False, extra=[
+            {"type": "ShowNumberOfLevelsCleared", "worldNumber": {"Index": 2},
+             "textFormat": "0 of %d cleared" % LEVELS_OF_WORLD_2}]),
         button("WorldBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back", font=30,
                behaviours=[switch("WorldPanel"), switch("MainPanel")]),
     ])
 
 
-def level_box(number, x):
-    """A box with its three looks; the playable and cleared looks load the level."""
-    name = "Level%d" % number
+def level_box(number, x, index=None, prefix=""):
+    """A box with its three looks; the playable and cleared looks load the level. `number` is the
+    level's number in its world, `index` its place in the list of all levels."""
+    name = "%sLevel%d" % (prefix, number)
+    index = number if index is None else index
 
     def look(kind, sprite, clickable, number_colour):
         parts = [rect((0, 0), (150, 150)), image(sprite)]
         if clickable:
             parts += [{"type": "Button"},
-                      dict({"type": "LoadLevelButton", "levelToLoad": {"Index": number}}, **loading_fields())]
+                      dict({"type": "LoadLevelButton", "levelToLoad": {"Index": index}}, **loading_fields())]
         number_rect = rect((0, 6), (140, 100)) if clickable else rect((0, -44), (140, 30))
         return obj(name + kind, parts, active=False, children=[
             obj(name + kind + "Number", [number_rect, text(str(number), 64 if clickable else 22, number_colour)])])
 
     return obj(name, [rect((x, 0), (150, 150)),
-                      {"type": "LevelBox", "level": {"Index": number},
+                      {"type": "LevelBox", "level": {"Index": index},
                        "objectToAcivateIfLevelCleared": name + "/" + name + "Cleared",
                        "objectToActivateIfLevelUnlocked": name + "/" + name + "Open",
                        "objectToActivateIfLevelLocked": name + "/" + name + "Locked"}],
@@ -102,6 +110,20 @@ def levels_panel():
         label("LevelsHint", "Clear a level to open the next one", (0, -150), (800, 40), MIDDLE, 24),
         button("LevelsBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back", font=30,
                behaviours=[switch("LevelsPanel"), switch("WorldPanel")]),
+    ])
+
+
+def world2_levels_panel():
+    """World 2's boxes; its levels follow World 1's in the list of all levels. No next-level marker:
+    the marker of World 1's panel already follows the next level, whatever world it is in."""
+    xs = [-400 + 200 * i for i in range(LEVELS_OF_WORLD_2)]
+    return obj("World2LevelsPanel", [stretch()], active=False, children=[
+        label("World2LevelsTitle", "World 2 - The caves", (0, -170), (800, 80), TOP, 52),
+        obj("World2LevelBoxes", [rect((0, 0), (1100, 200))], children=[
+            level_box(i + 1, x, LEVELS_OF_WORLD_1 + i + 1, "World2") for i, x in enumerate(xs)]),
+        label("World2LevelsHint", "Clear World 1 to open the caves", (0, -150), (800, 40), MIDDLE, 24),
+        button("World2LevelsBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back",
+               font=30, behaviours=[switch("World2LevelsPanel"), switch("WorldPanel")]),
     ])
 
 
@@ -131,6 +153,7 @@ def start():
             main_panel(),
             world_panel(),
             levels_panel(),
+            world2_levels_panel(),
             reward_panel(),
             loading_screen(),
         ]),

@@ -47,6 +47,8 @@ def bounds(left, right, ceiling=9.0):
     strip of it, and below at what the starting view shows under the ground's top."""
     return [rock("WallLeft", left - 3, left, -8, ceiling + 4), rock("WallRight", right, right + 3, -8, ceiling + 4),
             rock("Ceiling", left - 3, right + 3, ceiling, ceiling + 4),
+            # Out of sight under everything: whatever falls past the ground ends the fall here.
+            *lava_pit("DeepLava", left, right, -8),
             obj("CamLimitLeft", position=[left - 1, 0, 0]), obj("CamLimitRight", position=[right + 1, 0, 0]),
             obj("CamLimitDown", position=[0, CAMERA_Y - 5.2, 0]), obj("CamLimitUp", position=[0, ceiling + 1, 0])]
 
@@ -123,5 +125,56 @@ def level1():
     ])
 
 
+def wall(name, x, y0, y1, jump_x):
+    """A wall to jump up from, pushing off to the side of `jump_x`."""
+    height = y1 - y0
+    return piece("World/ParkourWall", name, x, (y0 + y1) / 2, [
+        box((1, height), friction=0), sprite("parkour_wall", (1, height)),
+        {"type": "ParkourWall", "forceToAddInX": jump_x}])
+
+
+def pick_up(template, name, x, y):
+    return piece(template, name, x, y, [{"type": "SoundOnTrigger", "findAudioSourceWithName": True,
+                                         "objectWithAudioSource": "CoinSound", "clipToPlay": "pickup_weapon",
+                                         "tagsThatCanActivateTheClip": ["Player"]}])
+
+
+# A beetle that stays where it is put, facing the player: a target to practise shooting at.
+STANDING = {"type": "AIEnemyMovement", "movementSpeed": 0, "constantMovement": False, "currentDirection": 0}
+
+
+def level2():
+    """The pistol: a beetle to practise on, a conveyor, a boar that charges, a wall-jump shaft up to
+    a bat's ledge."""
+    return cave_level("World 2 - Level 2", [
+        ground("Ground1", -6, 18),
+        pick_up("Weapons/PistolPickUp", "PistolPickUp", 4, 0.45),
+        {"template": "Enemies/Walker", "name": "Target", "position": [13, 0, 0], "components": [STANDING]},
+        piece("World/Conveyor", "Conveyor", 21, -0.2),
+        ground("UnderConveyor", 18, 24, -0.4),
+        ground("Ground2", 24, 48.5),
+        save_point("SavePoint1", 26),
+        pick_up("Weapons/BulletsPickUp", "BulletsPickUp1", 29, 0.35),
+        enemy("Chaser", "Boar1", 40),
+        # The shaft: in under its left wall, up from wall to wall, out onto the high ledge.
+        wall("ShaftLeft", 45.5, 1.6, 9.4, 5),
+        wall("ShaftRight", 49, 0, 7.9, -5),
+        ground("HighLedge", 49.5, 64, 7.9, 7.9),
+        save_point("SavePoint2", 51.5, 7.9),
+        enemy("Flyer", "Bat1", 59, 9.2),
+        ground("Ground3", 64, 72),
+        ground("Ground4", 74.5, 80),
+        *lava_pit("Pit1", 72, 74.5),
+        goal(77),
+        *coins("Coin", row(6, 4, 0.6) + row(19, 5, 0.6) + row(31, 4, 0.6) + [(47.2, 3), (47.2, 5), (47.2, 7)]
+               + row(54, 3, 8.5) + row(65, 3, 0.6)),
+        *coins("Gem", [(73.25, 2.6)], "Scores/Gem"),
+        crystal("Crystal1", 1.5), mushroom("Mushroom1", 9), crystal("Crystal2", 33, 0, 1.2), mushroom("Mushroom2", 43),
+        crystal("Crystal3", 62, 7.9), crystal("Crystal4", 74, 0, 1.3),
+        *stalactites([3, 12, 22, 30, 37, 44, 56, 67, 75], 11),
+        *bounds(-6, 80, 11),
+    ])
+
+
 def scenes():
-    return {"World2-Level1": level1()}
+    return {"World2-Level1": level1(), "World2-Level2": level2()}
