@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <string>
+#include <utility>
 
 #include "data/KestroCatalogues.h"
 #include "engine/Engine.h"
@@ -80,7 +81,7 @@ class StoreScreenshotTest : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(StoreScreenshotTest, CharacterAndClothingPagesDrawTheirButtonsAndTheChosenBird) {
+TEST_F(StoreScreenshotTest, EveryPageDrawsItsButtonsAndTheChosenBird) {
     KestroSavedData::Scores::Accumulated::SetAccumulated(0, 70);
     Engine engine;
     ASSERT_TRUE(engine.LoadSceneNow("Store"));
@@ -109,11 +110,14 @@ TEST_F(StoreScreenshotTest, CharacterAndClothingPagesDrawTheirButtonsAndTheChose
     SDL_FreeSurface(panel);
 
     ASSERT_TRUE(EventSystem::Click(*engine.FindObjectByName("ConfirmNo")));
-    for (const char* tab : {"TabWeapons", "TabBullets", "TabPowers"}) {
+    const std::pair<const char*, const char*> tabs[] = {
+        {"TabWeapons", "WeaponsPage"}, {"TabBullets", "BulletsPage"}, {"TabPowers", "PowersPage"}};
+    for (const auto& [tab, page] : tabs) {
         ASSERT_TRUE(EventSystem::Click(*engine.FindObjectByName(tab)));
         Frames(engine, 1);
         SDL_Surface* shot = Shot(engine, std::string("store-") + tab);
         EXPECT_GT(Colours(shot, Rect{300, 150, 800, 300}), 3) << tab;
+        ExpectButtonsDrawnUnder(engine, shot, page);
         SDL_FreeSurface(shot);
     }
 }
