@@ -6,6 +6,8 @@ level is closed by rock: walls at both ends and a ceiling, and the camera never 
 """
 
 import levels
+import mechanisms_showcase
+import powers
 from levels import CAMERA_Y, coins, goal, piece, row, save_point
 from platforms_showcase import box, sprite
 from ui import obj
@@ -176,5 +178,59 @@ def level2():
     ])
 
 
+def sign(name, x, message):
+    return piece("World/MessageSign", name, x, 0, [
+        {"type": "ShowMessage", "objectToEnable": "HUD/MessageBox", "textToChange": "HUD/MessageBox/MessageText",
+         "textToShow": message}])
+
+
+def mechanism_hud(with_powers=False):
+    """The message box and the hand of the Interact control; the power bar where there are powers."""
+    out = [mechanisms_showcase.message_box(), *mechanisms_showcase.interact_control()]
+    return out + powers.hud_extra() if with_powers else out
+
+
+# The pick-ups of powers play their sound on it.
+POWER_SOUND = obj("PowerSound", [{"type": "AudioSource", "playOnAwake": False, "volume": 0.6}])
+
+
+def level3():
+    """Levers and doors: a lever lays a bridge over lava, a door opens at a press, ice, a shield to
+    cross a bed of spikes, a lift up to a boar's ledge."""
+    return cave_level("World 2 - Level 3", [
+        ground("Ground1", -6, 16),
+        POWER_SOUND,
+        sign("Sign1", 3, "Press E (or the hand) by a lever or a door"),
+        piece("World/Lever", "Lever", 10, 0, [{"type": "SwitchOfObjectWithKey_OnTrigger", "objectToSwith": "Bridge"}]),
+        *lava_pit("Pit1", 16, 22),
+        obj("Bridge", [box((6, 0.4)), sprite("cave_platform", (6, 0.4))], position=[19, -0.2, 0], layer="Ground",
+            active=False),
+        ground("Ground2", 22, 34),
+        save_point("SavePoint1", 24),
+        piece("World/KeyDoor", "KeyDoor", 31, 0),
+        piece("World/Ice", "Ice", 38, -0.2),
+        ground("UnderIce", 34, 42, -0.4),
+        ground("Ground3", 42, 70),
+        powers.pickup(3, "ShieldPickUp", 44.5),
+        *[piece("Life/Spikes", "Spike%d" % (i + 1), 48 + i) for i in range(4)],
+        enemy("Walker", "Beetle1", 46),
+        piece("World/LiftPath", "LiftPath", 55, -0.2),
+        ground("HighLedge", 57, 70, 4, 4),
+        save_point("SavePoint2", 58.5, 4),
+        enemy("Chaser", "Boar1", 66, 4),
+        ground("Ground4", 70, 86),
+        piece("World/Spring", "Spring", 74, 0),
+        ledge("Shelf", 76, 80, 5),
+        goal(83),
+        *coins("Coin", row(5, 4, 0.6) + row(17, 5, 0.8) + row(36, 5, 0.6) + row(48, 4, 1.8) + row(60, 3, 4.6)
+               + row(76.5, 4, 5.6)),
+        *coins("Gem", [(31, 5)], "Scores/Gem"),
+        crystal("Crystal1", 1), mushroom("Mushroom1", 13), crystal("Crystal2", 27, 0, 1.2), mushroom("Mushroom2", 53),
+        crystal("Crystal3", 68.5, 4), mushroom("Mushroom3", 85),
+        *stalactites([6, 15, 25, 38, 47, 60, 72, 80], 11),
+        *bounds(-6, 86, 11),
+    ], hud_extra=mechanism_hud(True), player_powers=powers.level_powers())
+
+
 def scenes():
-    return {"World2-Level1": level1(), "World2-Level2": level2()}
+    return {"World2-Level1": level1(), "World2-Level2": level2(), "World2-Level3": level3()}
