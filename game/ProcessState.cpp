@@ -9,6 +9,7 @@
 #include "engine/render/DebugOverlay.h"
 #include "levelflow/LoadingScreenButton.h"
 #include "menus/AdsMediation.h"
+#include "menus/MenuPanelOnArrival.h"
 #include "menus/PauseButton.h"
 #include "player/InputControls.h"
 #include "player/Player.h"
@@ -36,6 +37,7 @@ void ResetProcessState() {
     SharedFlags::Reset();
     LoadingScreenButton::ResetForTests();
     AdsMediation::ResetForTests();
+    MenuPanelRequest::ResetForTests();
     engine::TimeControl::Reset();
     ObjectMangnetPower::ResetForTests();
     SlipperyPlatformForPlayer::timerForWaitToRecoverVelocities = 0;

@@ -188,3 +188,28 @@ TEST_F(GameReplayTest, ThePauseMenuStopsTheLevelResumesItAndGivesUp) {
 }
 
 }  // namespace
+
+// The pause menu's two ways out to the menu: its level button opens the start menu at the
+// choice of worlds, its menu button at the main panel, and a later start of the menu too.
+TEST_F(GameReplayTest, ThePauseMenuLeadsToTheLevelSelectionOrTheMainMenu) {
+    struct Case {
+        const char* button;
+        bool atTheWorlds;
+    };
+    for (const Case& c : {Case{"PauseLevels", true}, Case{"PauseMenuButton", false}}) {
+        SCOPED_TRACE(c.button);
+        Start("World1-Level1");
+        Run(0.2f);
+        ASSERT_TRUE(Click("Pause"));
+        ASSERT_TRUE(Click(c.button));
+        ASSERT_TRUE(RunUntilScene("Start"));
+        Run(0.1f);
+        EXPECT_EQ(Shown("WorldPanel"), c.atTheWorlds);
+        EXPECT_EQ(Shown("MainPanel"), !c.atTheWorlds);
+        EXPECT_EQ(engine::Time::timeScale(), 1);
+    }
+    Start("Start");
+    Run(0.1f);
+    EXPECT_TRUE(Shown("MainPanel")) << "the ask was used up";
+    EXPECT_FALSE(Shown("WorldPanel"));
+}

@@ -246,11 +246,14 @@ def pause_menu():
     return window("PauseMenu", "Paused", [
         button("Resume", "Resume", "button_green", (0, 50), (320, 90), icon="icon_play", behaviours=[
             {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True}]),
-        round_button("PauseReload", "icon_reload", (-150, -90), 96, back="square_yellow", behaviours=[
+        round_button("PauseReload", "icon_reload", (-210, -90), 96, back="square_yellow", behaviours=[
             dict({"type": "ReloadLevelButton"}, **loading_fields())]),
-        round_button("PauseMenuButton", "icon_menu", (0, -90), 96, back="square_blue", behaviours=[
+        round_button("PauseMenuButton", "icon_menu", (-70, -90), 96, back="square_blue", behaviours=[
             dict({"type": "LoadSceneButton", "sceneName": "Start"}, **loading_fields())]),
-        round_button("PauseGiveUp", "icon_quit", (150, -90), 96, back="square_red", behaviours=[
+        round_button("PauseLevels", "icon_star", (70, -90), 96, back="square_green", behaviours=[
+            {"type": "AskForMenuPanel", "panelName": "LevelSelection"},
+            dict({"type": "LoadSceneButton", "sceneName": "Start"}, **loading_fields())]),
+        round_button("PauseGiveUp", "icon_quit", (210, -90), 96, back="square_red", behaviours=[
             {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True},
             {"type": "ButtonFinishTheGame", "win": False, "disableWindowOfContinue": True}]),
     ])

@@ -143,6 +143,8 @@ def start():
         camera(),
         ads(),
         obj("Events", [{"type": "EventSystem"}]),
+        obj("ArrivalPanel", [{"type": "ShowAskedMenuPanel", "panelName": "LevelSelection",
+                              "panelsToShow": ["WorldPanel"], "panelsToHide": ["MainPanel"]}]),
         obj("Menu", [{"type": "MainMenuScript", "gameStorePageAddress": GAME_PAGE,
                       "developerStorePageAddress": DEVELOPER_PAGE}]),
         canvas("MenuCanvas", [
