@@ -256,7 +256,8 @@ def pause_menu():
         round_button("PauseGiveUp", "icon_quit", (210, -90), 96, back="square_red", behaviours=[
             {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True},
             {"type": "ButtonFinishTheGame", "win": False, "disableWindowOfContinue": True}]),
-    ])
+    ] + [label("Pause%sCaption" % name, name, (x, -160), (140, 30), MIDDLE, 22, shadow=False)
+         for name, x in (("Again", -210), ("Menu", -70), ("Levels", 70), ("Give up", 210))])
 
 
 def hud(title, joystick=False, extra=(), title_y=-40):
