@@ -5,6 +5,7 @@
 #include "player/CameraMovementInX.h"
 #include "saved/PlayerProgress.h"
 #include "tests/life/LevelFixture.h"
+#include "world/LineOfTravel.h"
 
 namespace {
 
@@ -31,12 +32,25 @@ class PlayerActivatorTest : public LevelFixture {
         character["components"][1]["playerIdentification"] = id;
         return character;
     }
-    /// A level whose finder comes before the characters in scene order, as a camera may.
+    /// A level whose finder, camera and travel line come before the characters in scene order.
     void LoadLevel(json activator, json characters = json::array({Character("Ada", 0), Character("Bo", 1),
                                                                   Character("Cy", 2)})) {
         activator["type"] = "PlayerActivator";
         Load(json::array({{{"name", "Finder"}, {"components", {{{"type", "PlayerFinder"}}}}},
                           {{"name", "Camera"}, {"components", {{{"type", "CameraMovementInX"}}}}},
+                          {{"name", "Line"},
+                           {"components",
+                            {{{"type", "LineOfTravel"},
+                              {"findPlayer", true},
+                              {"playerObjectInLine", "marker"},
+                              {"startOfScene", "start"},
+                              {"endOfScene", "end"},
+                              {"aPointUI", "start"},
+                              {"bPointUI", "end"}}}},
+                           {"children",
+                            {{{"id", "marker"}, {"name", "Marker"}},
+                             {{"id", "start"}, {"name", "Start"}},
+                             {{"id", "end"}, {"name", "End"}, {"position", {10, 0, 0}}}}}},
                           Controller(),
                           {{"name", "Characters"},
                            {"position", {3, 1, 0}},
@@ -60,6 +74,8 @@ TEST_F(PlayerActivatorTest, TheSavedCharacterIsTheOneThatPlaysAndEveryoneFindsIt
     EXPECT_EQ(Get<PlayerFinder>("Finder").found.get(), &kept)
         << "found in a creation hook before the activator's";
     EXPECT_EQ(Get<CameraMovementInX>("Camera").player.get(), &kept);
+    ASSERT_EQ(Get<LineOfTravel>("Line").objectsToShowInLine.size(), 1u);
+    EXPECT_EQ(Get<LineOfTravel>("Line").objectsToShowInLine[0].get(), &kept) << "the travel line follows it";
     EXPECT_EQ(Player::playerTransform.get(), &kept);
     EXPECT_EQ(Player::playerLifeManager.get(), kept.GetComponent<PlayerLifeManager>());
     EXPECT_EQ(Health(), 3) << "the kept character's life manager published its defaults";

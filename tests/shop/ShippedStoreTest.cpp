@@ -36,8 +36,9 @@ class ShippedStoreTest : public ShippedContentTest {
         EXPECT_FALSE(Shown("ConfirmPanel"));
         Run(0.15f);
     }
-    std::string HatOn(engine::GameObject& character) const {
-        engine::GameObject* slot = character.FindChild("HatSlot");
+    /// The hat drawn in the HatSlot below `slots`.
+    static std::string HatOn(engine::GameObject& slots) {
+        engine::GameObject* slot = slots.FindChild("HatSlot");
         if (!slot || slot->children().empty()) return "";
         return slot->children()[0]->name();
     }
@@ -85,8 +86,20 @@ TEST_F(ShippedStoreTest, ANewPlayerBuysABirdAndACapAndPlaysAsItAfterARestart) {
         EXPECT_EQ(player.GetComponent<Player>()->playerIdentification, kWren) << "run " << run;
         EXPECT_EQ(player.GetComponent<engine::SpriteRenderer>()->sprite.rfind("wren_", 0), 0u)
             << player.GetComponent<engine::SpriteRenderer>()->sprite;
-        EXPECT_EQ(HatOn(player), "Cap") << "run " << run;
+        EXPECT_EQ(HatOn(Object("Dressed")), "Cap") << "run " << run;
     }
+    // Crouching lowers the clothing with the squashed bird.
+    Key("down", true);
+    Run(0.1f);
+    EXPECT_TRUE(Shown("DressedCrouching"));
+    EXPECT_FALSE(Shown("Dressed"));
+    EXPECT_EQ(HatOn(Object("DressedCrouching")), "Cap");
+    EXPECT_LT(Object("DressedCrouching").FindChild("HatSlot")->transform().position().y,
+              Object("Dressed").FindChild("HatSlot")->transform().position().y);
+    Key("down", false);
+    Run(0.1f);
+    EXPECT_TRUE(Shown("Dressed"));
+    EXPECT_FALSE(Shown("DressedCrouching"));
 }
 
 TEST_F(ShippedStoreTest, WithoutEnoughCoinsThePanelSaysSoAndNothingIsBought) {
