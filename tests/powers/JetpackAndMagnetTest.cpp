@@ -170,4 +170,24 @@ TEST_F(ObjectMagnetTest, TheAttractedTagsAreTakenOnceForTheRunAndOutliveTheirSce
     EXPECT_EQ(FindObject("Coin0"), nullptr);
 }
 
+// A one-time coin pulled in by the magnet counts as taken: it scores, and when the level is
+// played again it is gone while the ordinary coins are back.
+TEST_F(ObjectMagnetTest, AOneTimeCoinPulledInIsTakenForGoodAndOrdinaryCoinsComeBack) {
+    // Remembered before the score takes the coin away: the engine destroys at once.
+    std::string once = Coins({{2.6f, 1.5f}}, "Once");
+    once.insert(once.find("{\"type\": \"ScoreIncreaser_OnTrigger\""),
+                R"({"type": "DestroyIfWasObtainedBefore"}, )");
+    const std::string level = MagnetScene(Coins({{-2.6f, 1.5f}}) + "," + once);
+    StartWithCoins(Coins({{-2.6f, 1.5f}}) + "," + once);
+    Call(PowersEnum::ObjectMagnet, true);
+    Run(60);
+    EXPECT_EQ(FindObject("Coin0"), nullptr);
+    EXPECT_EQ(FindObject("Once0"), nullptr);
+    EXPECT_EQ(Score::GetScoreOfLevel(0), 2);
+
+    Start(level);
+    EXPECT_NE(FindObject("Coin0"), nullptr);
+    EXPECT_EQ(FindObject("Once0"), nullptr) << "taken for good";
+}
+
 }  // namespace

@@ -100,10 +100,11 @@ def area_templates():
                                      {"type": "SoundOnTrigger", "findAudioSourceWithName": True,
                                       "objectWithAudioSource": "CoinSound", "clipToPlay": "token",
                                       "tagsThatCanActivateTheClip": TAGS},
+                                     # Remembered before the score takes the token away (at once).
+                                     {"type": "DestroyIfWasObtainedBefore", "howIsObtained": 0},
                                      {"type": "ScoreIncreaser_OnTrigger", "indexOfScoreSelected": 1,
                                       "valueToIncrease": 1, "canEnterOnlyOneTime": True,
-                                      "destroyWhenItIsObtained": True},
-                                     {"type": "DestroyIfWasObtainedBefore", "howIsObtained": 0}]),
+                                      "destroyWhenItIsObtained": True}]),
         # A sign that shows the HUD's message box while the player stands by it, and glows.
         "World/MessageSign": obj("MessageSign", [box((2, 2), (0, 1), trigger=True), sprite("sign", (1, 1), 3),
                                                  {"type": "ShowMessage", "howToShowMessage": 3},
