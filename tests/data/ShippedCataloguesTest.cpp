@@ -46,7 +46,7 @@ TEST_F(ShippedCataloguesTest, TheWorldsListTheirLevelsWithTheirScenes) {
     using KestroSavedData::Levels;
     const std::vector<std::string> scenes = {"World1-Level1", "World1-Level2", "World1-Level3",
                                              "World1-Level4", "World2-Level1", "World2-Level2",
-                                             "World2-Level3"};
+                                             "World2-Level3", "World2-Level4", "World2-Level5"};
     EXPECT_EQ(Levels::GetNumberOfWorlds(), 3);
     ASSERT_EQ(Levels::GetNumberOfLevels(), static_cast<int>(scenes.size()));
     for (int l = 1; l <= Levels::GetNumberOfLevels(); ++l)

@@ -14,9 +14,8 @@ struct World2Run {
 };
 
 const World2Run kRuns[] = {
-    {"World2-Level1", 1100},
-    {"World2-Level2", 1200},
-    {"World2-Level3", 1250},
+    {"World2-Level1", 1100}, {"World2-Level2", 1200}, {"World2-Level3", 1250},
+    {"World2-Level4", 1300}, {"World2-Level5", 1500},
 };
 
 class World2LevelScenario : public ::testing::TestWithParam<World2Run>, public testsupport::ScenarioRun {};

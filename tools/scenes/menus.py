@@ -7,7 +7,7 @@ from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, TOP_LEFT, 
 GAME_PAGE = "https://play.google.com/store/apps/details?id=com.kestro.platformer"
 DEVELOPER_PAGE = "https://play.google.com/store/apps/dev?id=kestro.games"
 LEVELS_OF_WORLD_1 = 4
-LEVELS_OF_WORLD_2 = 3
+LEVELS_OF_WORLD_2 = 5
 
 
 def background():

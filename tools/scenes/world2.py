@@ -232,5 +232,91 @@ def level3():
     ], hud_extra=mechanism_hud(True), player_powers=powers.level_powers())
 
 
+def level4():
+    """Portals and slow time: a ferry over a lava lake, a gunner's bullets crawling in a slow-motion
+    area, a portal through a rock wall, a magnet over a deep pool, a spring up to a bat's ledge."""
+    return cave_level("World 2 - Level 4", [
+        # The bank reaches under the ferry's near end: stepping on its edge is never a fall.
+        ground("Ground1", -6, 12.6),
+        POWER_SOUND,
+        *lava_pit("Lake", 12.6, 21),
+        piece("World/Ferry", "Ferry", 13.5, -0.2),
+        ground("Ground2", 21, 48),
+        save_point("SavePoint1", 23),
+        pick_up("Weapons/PistolPickUp", "PistolPickUp", 26, 0.45),
+        piece("World/SlowMotionArea", "SlowMotionArea", 31, 2),
+        {"template": "Weapons/ArmedWalker", "name": "Gunner", "position": [36, 0, 0], "scale": [-1, 1, 1],
+         "components": [dict(STANDING)]},
+        piece("World/Portal", "PortalA", 44, 1, [{"type": "Portal", "positionToReapear": "PortalBExit"}]),
+        obj("PortalAExit", position=[44, 1, 0]),
+        rock("RockWall", 48, 52, -2, 12),
+        ground("Ground3", 52, 60),
+        piece("World/Portal", "PortalB", 54, 1, [{"type": "Portal", "positionToReapear": "PortalAExit"},
+                                                 sprite("portal_orange", (1, 2), 3)]),
+        obj("PortalBExit", position=[54, 1, 0]),
+        save_point("SavePoint2", 56.5),
+        powers.pickup(1, "MagnetPickUp", 58.5),
+        ground("PoolFloor", 60, 68, -4, 2),
+        water("Pool", 60, 68, 0, -4),
+        ground("Bank", 68, 76, 0.8, 6.8),
+        piece("World/Spring", "Spring", 73.5, 0.8),
+        ground("HighLedge", 76, 92, 4.4, 4.4),
+        enemy("Flyer", "Bat1", 84, 6.2),
+        goal(89, 4.4),
+        *coins("Coin", row(3, 4, 0.6) + row(14, 6, 1.4) + row(28, 6, 0.6) + row(61, 6, -2.5) + row(61, 6, -1)
+               + row(78, 4, 5)),
+        *coins("Gem", [(16.5, 4), (64, -3.5)], "Scores/Gem"),
+        crystal("Crystal1", 1.5), mushroom("Mushroom1", 9), crystal("Crystal2", 40, 0, 1.2),
+        mushroom("Mushroom2", 57.5), crystal("Crystal3", 70, 0.8), crystal("Crystal4", 91, 4.4, 1.2),
+        *stalactites([5, 16, 24, 33, 42, 58, 64, 72, 80, 88], 12),
+        *bounds(-6, 92, 12),
+    ], hud_extra=mechanism_hud(True), player_powers=powers.level_powers())
+
+
+def boss_timer(seconds):
+    return {"template": "LevelFlow/CountdownTimer", "name": "CountdownTimer",
+            "components": [{"type": "GameTimeDown", "timeOfCounter": seconds, "ScoreType": {"Index": 2}}]}
+
+
+def level5():
+    """The bat king's hall, against the clock: the giant bat follows the player at its own height,
+    so the hall is one closed room with nothing at that height but a perch above it to drop from;
+    its head is the way to beat it. Then out through the door and along a low tunnel to the goal
+    before the time runs out. The tunnel's roof is low enough that the bat, which passes through
+    rock, cannot reach the player in it."""
+    return cave_level("World 2 - Level 5", [
+        ground("Ground1", -6, 34),
+        POWER_SOUND,
+        sign("Sign1", 3, "Climb to the perch and drop on the bat king's head!"),
+        ladder("Ladder1", 8, 0, 7.4),
+        ledge("Perch", 8.5, 14, 6),
+        powers.pickup(3, "ShieldPickUp", 11, 6.6),
+        {"template": "Enemies/Flyer", "name": "BatKing", "position": [20, 3.6, 0], "scale": [1.6, 1.6, 1]},
+        obj("WarningLight1", [sprite("cave_warning", (0.6, 0.6), 1)], position=[25, 8.6, 0]),
+        obj("WarningLight2", [sprite("cave_warning", (0.6, 0.6), 1)], position=[31, 8.6, 0]),
+        piece("World/KeyDoor", "ExitDoor", 34.5, 0),
+        # The tunnel: its roof comes down to 3.4 from the door on, under the bat's height; drawn over
+        # the enemies, it hides a bat following through the rock.
+        dict(rock("TunnelRoof", 35, 92, 3.4, 11), components=[box((57, 7.6)), sprite("cave_rock", (57, 7.6), 9)]),
+        ground("Ground2", 34, 52),
+        save_point("SavePoint1", 37),
+        enemy("Walker", "Beetle1", 45),
+        *lava_pit("Pit1", 52, 54.5),
+        ground("Ground3", 54.5, 68),
+        piece("World/Conveyor", "Conveyor", 71, -0.2),
+        ground("UnderConveyor", 68, 74, -0.4),
+        ground("Ground4", 74, 92),
+        *[piece("Life/Spikes", "Spike%d" % (i + 1), 78 + i) for i in range(2)],
+        goal(89),
+        *coins("Coin", row(9, 5, 6.6) + row(38, 5, 0.6) + row(56, 5, 0.6) + row(69, 5, 0.6)),
+        *coins("Gem", [(53.25, 1.8)], "Scores/Gem"),
+        crystal("Crystal1", 1.5), mushroom("Mushroom1", 16), crystal("Crystal2", 28, 0, 1.4),
+        mushroom("Mushroom2", 60), crystal("Crystal3", 85, 0, 1.2),
+        *stalactites([4, 12, 19, 26, 31], 11),
+        *bounds(-6, 92, 11),
+    ], hud_extra=mechanism_hud(True) + [boss_timer(90)], player_powers=powers.level_powers(), title_y=-90)
+
+
 def scenes():
-    return {"World2-Level1": level1(), "World2-Level2": level2(), "World2-Level3": level3()}
+    return {"World2-Level1": level1(), "World2-Level2": level2(), "World2-Level3": level3(),
+            "World2-Level4": level4(), "World2-Level5": level5()}
