@@ -19,10 +19,10 @@ namespace {
 /// A weapon is in hand and its category is attacking, whatever the condition asks.
 bool AttackingWithWeapon() {
     const int weapon = KestroSavedData::WeaponInventory::Weapons::GetWeaponThatIsUsing();
-    if (weapon == -1) return false;
     const auto& weapons = WeaponFactory::instance().weaponsData;
-    return PlayerStates::GetAttackCategoryStateValue(
-        engine::At(weapons, weapon, "weapon index").weaponCategory);
+    // A saved weapon the catalogue does not hold is an empty hand (the weapon user says so once).
+    if (weapon < 0 || static_cast<size_t>(weapon) >= weapons.size()) return false;
+    return PlayerStates::GetAttackCategoryStateValue(weapons[static_cast<size_t>(weapon)].weaponCategory);
 }
 
 bool Satisfied(State state, bool wanted) {

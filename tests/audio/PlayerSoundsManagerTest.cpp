@@ -125,6 +125,17 @@ TEST_F(PlayerSoundsManagerTest, AnAttackSoundNeedsAWeaponInUseAndItsCategoryAtta
     EXPECT_EQ(Plays(), 1);
 }
 
+TEST_F(PlayerSoundsManagerTest, ASavedWeaponTheCatalogueDoesNotHoldIsAnEmptyHand) {
+    using KestroSavedData::WeaponInventory::Weapons;
+    LoadSounds({{kAttack}});
+    engine::LogCapture log;
+    Weapons::SetWeaponThatIsUsing(99);
+    PlayerStates::SetAttackCategoryStateValue(1, true);
+    for (int i = 0; i < 3; ++i) Frame();
+    EXPECT_EQ(Plays(), 0);
+    EXPECT_EQ(log.count(engine::LogLevel::Error), 0);
+}
+
 TEST_F(PlayerSoundsManagerTest, AShortParallelListIsNamedAndTheSoundsStayOff) {
     engine::LogCapture log;
     Load(R"({"objects": [
