@@ -1,5 +1,6 @@
 // The game as a player meets it: start-up to the first drawn frame, the switch from the menu to a
-// level, and the frame cost (logic and physics) of the largest level while the player runs.
+// level, and the frame cost (logic and physics) of the largest level while the player runs; the
+// largest level of each world (World 2's fourth has the most objects of all).
 #include <SDL.h>
 #include <benchmark/benchmark.h>
 
@@ -39,7 +40,7 @@ void BM_StartUpToFirstDrawnFrame(benchmark::State& state) {
 }
 BENCHMARK(BM_StartUpToFirstDrawnFrame)->Unit(benchmark::kMillisecond);
 
-void BM_SwitchFromMenuToLevel(benchmark::State& state) {
+void BM_SwitchFromMenuToLevel(benchmark::State& state, const char* level) {
     UseShippedContent();
     engine::Engine game;
     for (auto _ : state) {
@@ -47,13 +48,14 @@ void BM_SwitchFromMenuToLevel(benchmark::State& state) {
         game.LoadSceneNow("Start");
         game.Frame(kFrame);
         state.ResumeTiming();
-        game.LoadSceneNow("World1-Level4");
+        game.LoadSceneNow(level);
         game.Frame(kFrame);  // the level's starts and its first step
     }
 }
-BENCHMARK(BM_SwitchFromMenuToLevel)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchFromMenuToLevel, World1_Level4, "World1-Level4")->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_SwitchFromMenuToLevel, World2_Level4, "World2-Level4")->Unit(benchmark::kMillisecond);
 
-void BM_LargestLevelFrameWhileRunning(benchmark::State& state) {
+void BM_LargestLevelFrameWhileRunning(benchmark::State& state, const char* level) {
     UseShippedContent();
     engine::Engine game;
     const int right = engine::Input::KeyCode("right");
@@ -61,13 +63,16 @@ void BM_LargestLevelFrameWhileRunning(benchmark::State& state) {
     for (auto _ : state) {
         if (frames++ % 600 == 0) {
             state.PauseTiming();
-            game.LoadSceneNow("World1-Level4");
+            game.LoadSceneNow(level);
             engine::Input::KeyDown(right);
             state.ResumeTiming();
         }
         game.Frame(kFrame);
     }
 }
-BENCHMARK(BM_LargestLevelFrameWhileRunning)->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LargestLevelFrameWhileRunning, World1_Level4, "World1-Level4")
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK_CAPTURE(BM_LargestLevelFrameWhileRunning, World2_Level4, "World2-Level4")
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
