@@ -248,9 +248,9 @@ def pause_menu():
             {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True}]),
         round_button("PauseReload", "icon_reload", (-210, -90), 96, back="square_yellow", behaviours=[
             dict({"type": "ReloadLevelButton"}, **loading_fields())]),
-        round_button("PauseMenuButton", "icon_menu", (-70, -90), 96, back="square_blue", behaviours=[
+        round_button("PauseMenuButton", "icon_back", (-70, -90), 96, back="square_blue", behaviours=[
             dict({"type": "LoadSceneButton", "sceneName": "Start"}, **loading_fields())]),
-        round_button("PauseLevels", "icon_star", (70, -90), 96, back="square_green", behaviours=[
+        round_button("PauseLevels", "icon_menu", (70, -90), 96, back="square_green", behaviours=[
             {"type": "AskForMenuPanel", "panelName": "LevelSelection"},
             dict({"type": "LoadSceneButton", "sceneName": "Start"}, **loading_fields())]),
         round_button("PauseGiveUp", "icon_quit", (210, -90), 96, back="square_red", behaviours=[
