@@ -35,6 +35,16 @@ void Log::Write(LogLevel level, std::string_view text) {
     std::fprintf(stderr, "[%s] %.*s\n", LogLevelName(level), static_cast<int>(text.size()), text.data());
 }
 
+void Log::Write(LogLevel level, std::string_view first, std::string_view second) {
+    if (auto& sink = Sink()) {
+        sink(LogLine{level, std::string(first).append(second)});
+        return;
+    }
+    if (level < StderrLevel()) return;
+    std::fprintf(stderr, "[%s] %.*s%.*s\n", LogLevelName(level), static_cast<int>(first.size()), first.data(),
+                 static_cast<int>(second.size()), second.data());
+}
+
 void Log::SetSink(std::function<void(const LogLine&)> sink) { Sink() = std::move(sink); }
 void Log::SetStderrLevel(LogLevel level) { StderrLevel() = level; }
 

@@ -20,6 +20,11 @@ class Log {
     static void Warning(std::string_view text) { Write(LogLevel::Warning, text); }
     static void Error(std::string_view text) { Write(LogLevel::Error, text); }
     static void Write(LogLevel level, std::string_view text);
+    /// A line of two parts, joined only where it is kept (a capture); printing it builds nothing.
+    static void Info(std::string_view first, std::string_view second) {
+        Write(LogLevel::Info, first, second);
+    }
+    static void Write(LogLevel level, std::string_view first, std::string_view second);
 
     /// Replaces the output; an empty function restores stderr.
     static void SetSink(std::function<void(const LogLine&)> sink);

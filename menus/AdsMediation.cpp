@@ -79,7 +79,7 @@ AdShowTicket AdsMediation::ShowRewardedAd() {
 }
 
 void AdsMediation::OnProviderVideoLoaded(const std::string& adUnitId) {
-    engine::Log::Info("OnRewardedVideoLoaded " + adUnitId);
+    engine::Log::Info("OnRewardedVideoLoaded ", adUnitId);
     rewardedVideoLoaded.Invoke(adUnitId);
 }
 

@@ -16,30 +16,37 @@ void OfflineRewardedVideo::Describe(engine::Fields<OfflineRewardedVideo>& f) {
 }
 
 void OfflineRewardedVideo::LoadRewardedVideo(const std::string& adUnitId, const RewardedVideoRequest&) {
-    if (loaded_.count(adUnitId)) return RaiseLoaded(adUnitId);  // still there: say so again
-    if (loading_.count(adUnitId)) return;
-    loading_.insert(adUnitId);
+    VideoState& state = videos_[adUnitId];
+    if (state == VideoState::Loaded) return RaiseLoaded(adUnitId);  // still there: say so again
+    if (state == VideoState::Loading) return;
+    state = VideoState::Loading;
     StartRoutine(Load(adUnitId));
 }
 
+OfflineRewardedVideo::VideoState OfflineRewardedVideo::stateOf(const std::string& adUnitId) const {
+    auto found = videos_.find(adUnitId);
+    return found == videos_.end() ? VideoState::None : found->second;
+}
+
 bool OfflineRewardedVideo::HasRewardedVideo(const std::string& adUnitId) const {
-    return !showing_ && loaded_.count(adUnitId) > 0;
+    return !showing_ && stateOf(adUnitId) == VideoState::Loaded;
 }
 
 engine::Routine OfflineRewardedVideo::Load(std::string adUnitId) {
     co_await engine::WaitRealSeconds{loadDelay};
-    loading_.erase(adUnitId);
+    VideoState& state = videos_[adUnitId];
+    state = VideoState::None;
     if (loadFailureChance > 0 && engine::Random::Value() < loadFailureChance) {
         RaiseFailed(adUnitId, "offline stand-in: no video this time");
         co_return;
     }
-    loaded_.insert(adUnitId);
+    state = VideoState::Loaded;
     RaiseLoaded(adUnitId);
 }
 
 bool OfflineRewardedVideo::ShowRewardedVideo(const std::string& adUnitId, const std::string&) {
     if (!HasRewardedVideo(adUnitId)) return false;
-    loaded_.erase(adUnitId);
+    videos_[adUnitId] = VideoState::None;
     showing_ = true;
     StartRoutine(Play(adUnitId));
     return true;

@@ -1,5 +1,5 @@
 #pragma once
-#include <set>
+#include <map>
 #include <string>
 
 #include "engine/ComponentRegistry.h"
@@ -38,6 +38,9 @@ class OfflineRewardedVideo : public RewardedVideoProvider {
     engine::GameObject* MakeOverlay();
     void ShowCountdown(engine::GameObject* shown, int seconds) const;
 
-    std::set<std::string> loaded_, loading_;
+    enum class VideoState { None, Loading, Loaded };
+    /// A unit's entry is made when it is first asked for, so later loads change a state only.
+    std::map<std::string, VideoState, std::less<>> videos_;
+    VideoState stateOf(const std::string& adUnitId) const;
     bool showing_ = false;
 };

@@ -130,6 +130,9 @@ void Body2D::createBody() {
     d.enabled = simulated_;
     d.userData.pointer = reinterpret_cast<uintptr_t>(this);
     body_ = WorldOf(*this).world.CreateBody(&d);
+    // Parts joining in play (a weapon put in the hand) find room.
+    constexpr size_t kParts = 8;
+    colliders_.reserve(kParts);
     lastAngle_ = d.angle;
     poseWritten_ = false;
 }

@@ -60,11 +60,23 @@ Body2D* Collider2D::findHost() const {
     return nullptr;
 }
 
+namespace {
+// Touches allocate nothing; a part of a moving body meets many things on its way.
+constexpr size_t kStaticPairs = 4, kMovingPairs = 32;
+}  // namespace
+
+// A collider created switched off (a weapon's hit area) is switched on in play, maybe after its
+// object moved under a body: it finds its lists ready then.
+void Collider2D::onCreate() {
+    if (enabled()) return;  // it attaches now and reserves there
+    constexpr size_t kShapes = 4;
+    pairs_.reserve(kMovingPairs);
+    fixtures_.reserve(kShapes);
+}
+
 void Collider2D::attach() {
     PhysicsWorld::Impl& w = WorldOf(*this);
     attachedBody_ = findHost();
-    // Touches later allocate nothing; a part of a moving body meets many things on its way.
-    constexpr size_t kStaticPairs = 4, kMovingPairs = 32;
     pairs_.reserve(attachedBody_ ? kMovingPairs : kStaticPairs);
     if (attachedBody_) {
         body_ = attachedBody_->body_;

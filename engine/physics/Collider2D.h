@@ -44,6 +44,7 @@ class Collider2D : public Component {
     /// The Box2D body its fixtures are on while attached (engine internals).
     b2Body* box2dBody() const { return body_; }
 
+    void onCreate() override;
     void onEnable() override;
     void onDisable() override;
     void onDestroy() override;
