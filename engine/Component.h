@@ -107,11 +107,14 @@ class Component {
     friend class ComponentRegistry;
     template <typename T>
     bool isKind() const {
-        if constexpr (std::is_same_v<T, Component>) return true;  // any component (a field of any type)
-        const auto key = static_cast<size_t>(detail::KindKey<T>());
-        if (!kinds_) return dynamic_cast<const T*>(this) != nullptr;
-        if (key < kinds_->size() && (*kinds_)[key] != 0) return (*kinds_)[key] == 1;
-        return learnKind(key, dynamic_cast<const T*>(this) != nullptr);
+        if constexpr (std::is_same_v<T, Component>) {
+            return true;  // every component is one
+        } else {
+            const auto key = static_cast<size_t>(detail::KindKey<T>());
+            if (!kinds_) return dynamic_cast<const T*>(this) != nullptr;
+            if (key < kinds_->size() && (*kinds_)[key] != 0) return (*kinds_)[key] == 1;
+            return learnKind(key, dynamic_cast<const T*>(this) != nullptr);
+        }
     }
     bool learnKind(size_t key, bool is) const;
 

@@ -489,6 +489,10 @@ copy_icon("heart", "heart")
 copy_icon("clock", "clock")
 copy_icon("life", "player_idle")
 
+import settings_art  # noqa: E402
+
+settings_art.add(sprite, icon)
+
 
 def level_box(colour, mark):
     def draw(c):

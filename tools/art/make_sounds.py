@@ -9,7 +9,11 @@ import os
 import random
 import sys
 import struct
+import sys
 import wave
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import music  # noqa: E402
 
 RATE = 22050
 OUT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "sounds")
@@ -91,6 +95,8 @@ def main():
     os.makedirs(OUT, exist_ok=True)
     for name, make in sorted(SOUNDS.items()):
         write(name, make() + silence(0.02))
+    for name, make in sorted(music.MUSIC.items()):
+        write(name, make(RATE))  # loops: no silence at the end
 
 
 if __name__ == "__main__":

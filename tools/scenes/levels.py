@@ -4,9 +4,10 @@ World positions are in world units; the ground's top is at y = 0 unless said oth
 """
 
 import characters
+import settings
 from ui import LEFT as TEXT_LEFT
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, MIDDLE, TOP, TOP_LEFT, TOP_RIGHT, ads, button, canvas, click_emitter, image,
-                label, loading_fields, loading_screen, obj, rect, round_button, stretch, text)
+                label, loading_fields, loading_screen, obj, rect, round_button, stretch, switch, text)
 
 # Control indexes of the input catalogue.
 LEFT, RIGHT, UP, CROUCH, JUMP, ATTACK, PAUSE = 0, 1, 2, 3, 4, 5, 8
@@ -243,9 +244,10 @@ def finished_window():
 
 
 def pause_menu():
-    return window("PauseMenu", "Paused", [
+    menu = window("PauseMenu", "Paused", [
         button("Resume", "Resume", "button_green", (0, 50), (320, 90), icon="icon_play", behaviours=[
-            {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True}]),
+            {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True,
+             "audioExceptions": [settings.MUSIC]}]),
         round_button("PauseReload", "icon_reload", (-210, -90), 96, back="square_yellow", behaviours=[
             dict({"type": "ReloadLevelButton"}, **loading_fields())]),
         round_button("PauseMenuButton", "icon_back", (-70, -90), 96, back="square_blue", behaviours=[
@@ -254,10 +256,14 @@ def pause_menu():
             {"type": "AskForMenuPanel", "panelName": "LevelSelection"},
             dict({"type": "LoadSceneButton", "sceneName": "Start"}, **loading_fields())]),
         round_button("PauseGiveUp", "icon_quit", (210, -90), 96, back="square_red", behaviours=[
-            {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True},
+            {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True,
+             "audioExceptions": [settings.MUSIC]},
             {"type": "ButtonFinishTheGame", "win": False, "disableWindowOfContinue": True}]),
+        settings.open_button("PauseSettings", (250, 150), MIDDLE, size=76),
     ] + [label("Pause%sCaption" % name, name, (x, -160), (140, 30), MIDDLE, 22, shadow=False)
          for name, x in (("Again", -210), ("Menu", -70), ("Levels", 70), ("Give up", 210))])
+    menu["children"].append(settings.panel("PauseSettings", [switch("PauseSettings")]))
+    return menu
 
 
 def hud(title, joystick=False, extra=(), title_y=-40):
@@ -270,7 +276,8 @@ def hud(title, joystick=False, extra=(), title_y=-40):
         weapon_display(),
         controls(joystick),
         round_button("Pause", "icon_pause", (-240, -50), 76, TOP_RIGHT, back="square_blue", behaviours=[
-            {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True},
+            {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True,
+             "audioExceptions": [settings.MUSIC]},
             {"type": "PressButtonWithInputControl", "inputControl": {"Index": PAUSE}}]),
     ] + list(extra) + [
         continue_window(),
@@ -283,6 +290,8 @@ def hud(title, joystick=False, extra=(), title_y=-40):
 def level(title, pieces, joystick=False, hud_extra=(), player_x=0.0, title_y=-40, player_powers=None):
     return {"objects": [
         click_emitter(),
+        settings.music("music_level", 0.5),
+        *settings.option_objects(),
         obj("InputControls", [{"type": "InputControls"}]),
         obj("Events", [{"type": "EventSystem"}]),
         ads(),

@@ -11,12 +11,14 @@ import sys
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
+import endless  # noqa: E402
 import enemies  # noqa: E402
 import levels  # noqa: E402
 import mechanisms_showcase  # noqa: E402
 import menus  # noqa: E402
 import platforms_showcase  # noqa: E402
 import powers  # noqa: E402
+import settings  # noqa: E402
 import store  # noqa: E402
 import weapons  # noqa: E402
 import world2  # noqa: E402
@@ -51,8 +53,9 @@ def main():
     scenes.update(mechanisms_showcase.scenes())
     scenes.update(weapons.all_scenes())
     scenes.update(powers.scenes())
+    scenes[endless.SCENE] = endless.scene()
     for name, scene in scenes.items():
-        write("scenes/%s.json" % name, scene)
+        write("scenes/%s.json" % name, settings.complete(scene))
     write("templates/Menus/RewardedVideoOverlay.json", menus.rewarded_video_overlay())
     for path, document in list(platforms_showcase.assets().items()) + list(mechanisms_showcase.assets().items()):
         write(path, document)
@@ -61,6 +64,8 @@ def main():
     write("templates/Shop/ModalPanel.json", store.confirm_panel())
     for name, template in list(weapons.templates().items()) + list(powers.templates().items()):
         write("templates/%s.json" % name, template)
+    for name, piece in endless.templates().items():
+        write("templates/%s.json" % name, piece)
 
     project_file = os.path.join(CONTENT, "project.json")
     project = {}

@@ -3,6 +3,8 @@
 from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, TOP_LEFT, TOP_RIGHT, ads, button, call,
                 camera, canvas, click_emitter, currency, image, label, loading_fields, loading_screen, obj,
                 rect, round_button, stretch, switch, text)
+import endless
+import settings
 
 GAME_PAGE = "https://play.google.com/store/apps/details?id=com.kestro.platformer"
 DEVELOPER_PAGE = "https://play.google.com/store/apps/dev?id=kestro.games"
@@ -50,6 +52,7 @@ def main_panel():
                      on_click=[call("Menu", "MainMenuScript", "MoreFunBtn")]),
         round_button("Quit", "icon_quit", (-80, 70), 88, BOTTOM_RIGHT, back="square_red",
                      on_click=[call("Menu", "MainMenuScript", "QuitGame")]),
+        settings.open_button("SettingsPanel", (-410, 70), BOTTOM_RIGHT, hide="MainPanel"),
         label("ClearedCount", "0", (0, 40), (600, 50), BOTTOM, 30, shadow=False, extra=[
             {"type": "ShowNumberOfLevelsCleared", "showTotalOfLevelsCleared": True,
              "textFormat": "Levels cleared: 0 of %d" % (LEVELS_OF_WORLD_1 + LEVELS_OF_WORLD_2)}]),
@@ -108,6 +111,7 @@ def levels_panel():
         obj("MarkerMover", [{"type": "MoveObjectToCurrentLevelBox", "whatToLookFor": 0,
                              "objectToMove": "NextMarker", "moveToExactPosition": True, "dontCopyYPos": True}]),
         label("LevelsHint", "Clear a level to open the next one", (0, -150), (800, 40), MIDDLE, 24),
+        endless.bonus_box(),
         button("LevelsBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back", font=30,
                behaviours=[switch("LevelsPanel"), switch("WorldPanel")]),
     ])
@@ -140,6 +144,8 @@ def reward_panel(name="RewardPanel", message="You earned 50 coins!"):
 def start():
     return {"objects": [
         click_emitter(),
+        settings.music("music_menu"),
+        *settings.option_objects(),
         camera(),
         ads(),
         obj("Events", [{"type": "EventSystem"}]),
@@ -156,6 +162,7 @@ def start():
             world_panel(),
             levels_panel(),
             world2_levels_panel(),
+            settings.panel("SettingsPanel", [switch("SettingsPanel"), switch("MainPanel")]),
             reward_panel(),
             loading_screen(),
         ]),

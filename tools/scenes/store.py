@@ -8,6 +8,7 @@ objects), so the panel's holder "Confirm" stays active, outside every page, and 
 """
 
 import menus
+import settings
 from characters import CHARACTERS, clothing_slots
 from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, ads, button, call, camera, canvas,
                 click_emitter, currency, image, label, loading_fields, loading_screen, obj, rect, stretch, text)
@@ -188,6 +189,7 @@ def preview():
 def store():
     return {"objects": [
         click_emitter(),
+        settings.music("music_menu"),
         camera("#5bb8ee"),
         ads(),
         obj("Events", [{"type": "EventSystem"}]),

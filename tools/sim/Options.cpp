@@ -63,6 +63,7 @@ bool ReadFlag(Parser& p, const std::string& flag, Options& o) {
     if (flag == "--screenshot") return p.text(flag, o.screenshotFile);
     if (flag == "--at-frame") return p.number(flag, o.screenshotFrame, 0);
     if (flag == "--dump-store") return p.text(flag, o.dumpStorePath);
+    if (flag == "--autopilot") return o.autopilot = true;
     if (flag == "--help" || flag == "-h") return o.help = true;
     if (flag == "--watch") {
         std::string probe;
@@ -107,11 +108,11 @@ std::optional<Options> ParseCommandLine(const std::vector<std::string>& args, st
 const char* UsageText() {
     return "usage: kestro-sim --content DIR --scene NAME --frames N [--dt S] [--input FILE]\n"
            "                  [--store PATH | --memory-store] [--seed N] [--watch PROBE]... [--every K]\n"
-           "                  [--screenshot FILE --at-frame N] [--dump-store PATH]\n"
+           "                  [--screenshot FILE --at-frame N] [--dump-store PATH] [--autopilot]\n"
            "       kestro-sim --dump-store PATH\n"
            "probes: pos:OBJ vel:OBJ active:OBJ field:OBJ.Component.field state:NAME enemy:OBJ.STATE time\n"
            "        saved:int|float|string|bool:KEY scene water:OBJ weapon:OBJ power:NAME\n"
-           "        power:magnet\n";
+           "        power:magnet emitter:OBJ objects\n";
 }
 
 }  // namespace sim

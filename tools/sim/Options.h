@@ -20,6 +20,7 @@ struct Options {
     std::string screenshotFile;
     int screenshotFrame = -1;
     std::string dumpStorePath;
+    bool autopilot = false;  ///< an endless runner plays: Right held, jumps over what lies ahead
     bool help = false;
 
     bool runsScene() const { return !scene.empty(); }

@@ -7,6 +7,7 @@
 #include "engine/Resources.h"
 #include "engine/store/DumpStore.h"
 #include "engine/store/KeyValueStore.h"
+#include "tools/sim/Autopilot.h"
 #include "tools/sim/InputScript.h"
 #include "tools/sim/JsonText.h"
 
@@ -88,10 +89,12 @@ int Runner::runScene(std::ostream& out) {
             code = 1;
         } else {
             reportFrame(out, 0, engine);
+            Autopilot autopilot;
             // Counted so that the largest --frames does not step past the end of an int.
             for (int frame = 0; frame < options_.frames;) {
                 ++frame;
                 script->Apply(frame, engine);
+                if (options_.autopilot) autopilot.BeforeFrame(engine);
                 engine.Frame(options_.dt);
                 reportFrame(out, frame, engine);
             }
