@@ -44,10 +44,10 @@ TEST_F(ShippedCataloguesTest, EveryCatalogueLoadsWithoutErrors) {
 
 TEST_F(ShippedCataloguesTest, TheWorldsListTheirLevelsWithTheirScenes) {
     using KestroSavedData::Levels;
-    const std::vector<std::string> scenes = {"World1-Level1", "World1-Level2", "World1-Level3",
-                                             "World1-Level4", "World2-Level1", "World2-Level2",
-                                             "World2-Level3", "World2-Level4", "World2-Level5"};
-    EXPECT_EQ(Levels::GetNumberOfWorlds(), 3);
+    const std::vector<std::string> scenes = {
+        "World1-Level1", "World1-Level2", "World1-Level3", "World1-Level4", "World2-Level1",
+        "World2-Level2", "World2-Level3", "World2-Level4", "World2-Level5", "Endless"};
+    EXPECT_EQ(Levels::GetNumberOfWorlds(), 4) << "the endless run is a world of its own";
     ASSERT_EQ(Levels::GetNumberOfLevels(), static_cast<int>(scenes.size()));
     for (int l = 1; l <= Levels::GetNumberOfLevels(); ++l)
         EXPECT_EQ(Levels::GetSceneNameOfNumberOfList(l), scenes[static_cast<size_t>(l - 1)]);

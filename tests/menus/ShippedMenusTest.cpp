@@ -14,7 +14,7 @@ class ShippedMenusTest : public ShippedContentTest {
 TEST_F(ShippedMenusTest, EverySceneOfTheGameLoadsAndRunsWithoutAComplaint) {
     for (const char* scene :
          {"Splash", "Start", "Store", "World1-Level1", "World1-Level2", "World1-Level3", "World1-Level4",
-          "World2-Level1", "World2-Level2", "World2-Level3", "World2-Level4", "World2-Level5"}) {
+          "World2-Level1", "World2-Level2", "World2-Level3", "World2-Level4", "World2-Level5", "Endless"}) {
         engine::LogCapture log;
         Start(scene);
         Run(2);

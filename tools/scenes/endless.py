@@ -8,12 +8,33 @@ Each piece starts at its own origin, is PIECE_LENGTH long with its ground top at
 keeps its hazards in the middle, since the next piece may overlap its last units.
 """
 
+import json
+import os
+
 import levels
 from levels import coins, ground, lava_pit, piece, platform
 from ui import MIDDLE, TOP, image, label, loading_fields, obj, rect, round_button, stretch, text
 
 SCENE = "Endless"
-LEVEL_LIST_POSITION = 8  # World 3 - Level 1: a world of its own, after the levels of Worlds 1 and 2
+
+
+def _position_in_level_list():
+    """Where the level catalogue lists the run (a world of its own, after the regular worlds),
+    counted as the game counts levels: from 1, world by world, without each world's placeholder."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "resources", "Data",
+                        "LevelsManager.json")
+    with open(path) as f:
+        worlds = json.load(f)["world"]
+    position = 0
+    for world in worlds[1:]:
+        for level in world["level"][1:]:
+            position += 1
+            if level["sceneName"] == SCENE:
+                return position
+    raise AssertionError("the level catalogue does not list the scene %s" % SCENE)
+
+
+LEVEL_LIST_POSITION = _position_in_level_list()
 DISTANCE_SCORE = 3  # the "Distance" score type
 PIECE_LENGTH = 14.0
 SPACING = (12.0, 13.5)  # the generator's minDistance and maxDistance
