@@ -54,9 +54,9 @@ TEST_F(ShippedCataloguesTest, TheWorldsListTheirLevelsWithTheirScenes) {
     EXPECT_EQ(Levels::GetLevelIdentificationOfNumberOfList(5), "World 2 - Level 1");
 }
 
-TEST_F(ShippedCataloguesTest, CoinsAndGemsAreTheCurrenciesAndTimeIsOnlyALevelScore) {
+TEST_F(ShippedCataloguesTest, CoinsAndGemsAreTheCurrenciesTimeAndDistanceOnlyLevelScores) {
     const auto& scores = ScoreTypesManager::instance().ScoresData;
-    ASSERT_EQ(scores.size(), 3u);
+    ASSERT_EQ(scores.size(), 4u);
     EXPECT_EQ(scores[0].scoreName, "Coins");
     EXPECT_TRUE(scores[0].accumulative);
     EXPECT_FALSE(scores[0].accumulateOnlyIfWin);
@@ -66,6 +66,10 @@ TEST_F(ShippedCataloguesTest, CoinsAndGemsAreTheCurrenciesAndTimeIsOnlyALevelSco
     EXPECT_EQ(scores[2].scoreName, "Time");
     EXPECT_FALSE(scores[2].accumulative);
     EXPECT_TRUE(scores[2].saveBestOnlyIfWin);
+    EXPECT_EQ(scores[3].scoreName, "Distance") << "the endless run's: kept by level at any end of a run";
+    EXPECT_FALSE(scores[3].accumulative);
+    EXPECT_TRUE(scores[3].saveBestByLevel);
+    EXPECT_FALSE(scores[3].saveBestOnlyIfWin);
 }
 
 TEST_F(ShippedCataloguesTest, MovementControlsAreBoundToArrowKeys) {
