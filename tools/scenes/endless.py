@@ -155,8 +155,14 @@ def bonus_box(pos=(0, -235)):
             load = {"type": "LoadLevelButton", "levelToLoad": {"Index": LEVEL_LIST_POSITION}}
             parts += [{"type": "Button"}, dict(load, **loading_fields())]
         caption = "Endless run" if playable else "Endless run: clear level 1"
-        return obj(name + kind, parts, active=False, children=[
-            obj(name + kind + "Caption", [rect((0, 4), (340, 70)), text(caption, 30 if playable else 22)])])
+        children = [obj(name + kind + "Caption", [rect((0, 4), (340, 70)), text(caption, 30 if playable else 22)])]
+        if playable:  # the best distance of the run, under the box
+            children.append(obj(name + "Best", [rect((0, -62), (360, 34)), text("Best 0 m", 24, "#ffd23f"),
+                                                {"type": "ShowScore", "whatToShowSelected": 2,
+                                                 "indexOfScoreselected": DISTANCE_SCORE, "format": "Best 0 m",
+                                                 "showScoreOfThisLevel": False,
+                                                 "levelToShowScore": LEVEL_LIST_POSITION}]))
+        return obj(name + kind, parts, active=False, children=children)
 
     return obj(name, [rect(pos, (360, 90), MIDDLE),
                       {"type": "BonusLevelBox", "bonusLevel": {"Index": LEVEL_LIST_POSITION},
