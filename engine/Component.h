@@ -131,6 +131,7 @@ class Component {
     bool destroyed_ = false;
     bool dying_ = false;
     bool inPhaseList_[static_cast<int>(Phase::Count)] = {false, false, false};
+    size_t lastHookError_ = 0;  // hash of the last failure reported, so a repeat is said once
 };
 
 }  // namespace engine

@@ -1,5 +1,7 @@
 // The frame: start hooks, physics steps, the per-phase hook lists and contact dispatch.
 #include <algorithm>
+#include <functional>
+#include <string_view>
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -185,6 +187,10 @@ void Engine::addToPhaseLists(Component& c) {
 }
 
 void Engine::ReportHookError(Component& c, const char* hook, const char* what) {
+    // A hook that fails the same way every frame is reported once, not sixty times a second.
+    const size_t failure = std::hash<std::string_view>{}(what) ^ std::hash<std::string_view>{}(hook);
+    if (failure == c.lastHookError_) return;
+    c.lastHookError_ = failure;
     Log::Error("object \"" + c.name() + "\": " + c.typeName() + " " + hook + ": " + what);
 }
 

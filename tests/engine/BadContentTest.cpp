@@ -5,6 +5,7 @@
 #include <stdexcept>
 #include <string>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/ContentJson.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
@@ -141,6 +142,30 @@ TEST_F(BadContentTest, AFrameSystemThatFailsLosesItsTurnAndPlayGoesOn) {
     EXPECT_EQ(log.count(LogLevel::Error), 2);
     EXPECT_TRUE(log.contains("frame system end frame: sprite number 7 is not in the list"));
     engine.RemoveSystem(&failing);
+}
+
+/// Stands for a component whose field is wrong in a way it finds out every frame.
+class FailsEveryFrame : public Component {
+    KESTRO_COMPONENT(FailsEveryFrame)
+  public:
+    static inline const char* message = "control index 12 is outside the 9 input controls";
+    void onUpdate() override { throw std::out_of_range(message); }
+};
+KESTRO_REGISTER(FailsEveryFrame)
+
+TEST_F(BadContentTest, AHookThatFailsTheSameWayEveryFrameIsReportedOnceAndAgainWhenItChanges) {
+    content.WriteScene("Failing",
+                       R"({"objects": [{"name": "Rock", "components": [{"type": "FailsEveryFrame"}]}]})");
+    Engine engine;
+    ASSERT_TRUE(engine.LoadSceneNow("Failing"));
+    LogCapture log;
+    for (int i = 0; i < 30; ++i) engine.Frame(0.02f);
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
+    EXPECT_TRUE(log.contains("object \"Rock\": FailsEveryFrame frame: control index 12 is outside"));
+    FailsEveryFrame::message = "a required reference is not set";
+    for (int i = 0; i < 30; ++i) engine.Frame(0.02f);
+    EXPECT_EQ(log.count(LogLevel::Error), 2);
+    FailsEveryFrame::message = "control index 12 is outside the 9 input controls";
 }
 
 TEST(ContentJson, SyntaxErrorsSayWhereAndNestingIsCountedOutsideStrings) {
