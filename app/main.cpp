@@ -11,10 +11,12 @@
 #include "engine/Resources.h"
 #include "engine/audio/AudioBackend.h"
 #include "engine/platform/Platform.h"
+#include "engine/render/LoadErrorBoard.h"
 #include "engine/sdl/SdlAudio.h"
 #include "engine/sdl/SdlPlatform.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/store/KeyValueStore.h"
+#include "player/InputControls.h"
 
 namespace {
 
@@ -59,7 +61,16 @@ void OpenProgressStore() {
     if (opened.store) engine::InstallStore(std::move(opened.store));
 }
 
+/// Log lines go to the terminal as always, and errors also to the window's load-error board.
+void ShowErrorsInTheWindow() {
+    engine::Log::SetSink([](const engine::LogLine& line) {
+        std::fprintf(stderr, "[%s] %s\n", engine::LogLevelName(line.level), line.text.c_str());
+        engine::LoadErrorBoard::Note(line);
+    });
+}
+
 int RunGame(const Options& options) {
+    ShowErrorsInTheWindow();
     engine::SdlWindow window;
     if (!window.Open("Kestro")) return 1;
     OpenProgressStore();
@@ -68,6 +79,8 @@ int RunGame(const Options& options) {
     engine::SdlPlatform platform;
     engine::Platform::SetBackend(&platform);
     engine::Platform::SetIdentifier(engine::RuntimePlatform::Desktop);
+    // A desktop player has the keyboard; the on-screen controls come up at the first touch.
+    InputControls::hideScreenControlsUntilTouch = true;
     int status = 0;
     {
         engine::Engine engine;
@@ -86,6 +99,7 @@ int RunGame(const Options& options) {
     }
     engine::Platform::SetBackend(nullptr);
     engine::InstallAudioBackend(nullptr);
+    engine::Log::SetSink(nullptr);
     return status;
 }
 

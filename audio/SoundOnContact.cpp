@@ -9,6 +9,11 @@ KESTRO_REGISTER(SoundOnCollision)
 KESTRO_REGISTER(SoundOnTrigger)
 
 void SoundOnContact::onStart() {
+    // Neither an emitter nor a name given: the object's own emitter, so a template can carry
+    // its sound without knowing what the scene calls it.
+    if (!findAudioSourceWithName && !audioSource)
+        if (engine::AudioSource* own = gameObject().GetComponent<engine::AudioSource>())
+            audioSource = engine::Ref<engine::AudioSource>(own);
     if (!findAudioSourceWithName) return;
     engine::GameObject* holder = engine::Engine::Current().FindObjectByName(objectWithAudioSource);
     if (!holder) {

@@ -6,7 +6,8 @@
 #include "engine/audio/AudioSource.h"
 
 /// What SoundOnCollision and SoundOnTrigger share: a clip played once on an emitter (set, or
-/// found by the name of its object before the first frame) when a listed tag touches.
+/// found by the name of its object before the first frame, or else the object's own) when a
+/// listed tag touches.
 class SoundOnContact : public engine::Component {
   public:
     bool findAudioSourceWithName = false;

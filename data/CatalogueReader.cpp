@@ -89,6 +89,7 @@ void CatalogueReader::ReadRecord(const json& value, const std::string& path, con
 }
 
 void CatalogueReader::Report(std::string_view path, std::string_view problem) const {
+    ++problems_;
     std::string text = file_ + ": ";
     if (!path.empty()) text += std::string(path) + ": ";
     engine::Log::Error(text + std::string(problem));

@@ -22,6 +22,8 @@ class CatalogueReader {
     explicit CatalogueReader(std::string_view resourcePath);
 
     bool loaded() const { return root_.has_value(); }
+    /// Loaded, and nothing reported so far.
+    bool clean() const { return loaded() && problems_ == 0; }
     const std::string& file() const { return file_; }
 
     /// Reads the top-level object of the file; nothing happens when the file is missing.
@@ -96,6 +98,7 @@ class CatalogueReader {
 
   private:
     std::string file_;
+    mutable int problems_ = 0;
     std::optional<nlohmann::json> root_;
 };
 

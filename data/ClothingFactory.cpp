@@ -22,6 +22,7 @@ ClothingFactory ClothingFactory::Load() {
     for (size_t i = 0; i < catalogue.items.size(); ++i)
         CheckCatalogueIndex(reader, "items[" + std::to_string(i) + "].category", catalogue.items[i].category,
                             catalogue.itemCategories.size(), "itemCategories");
+    catalogue.loadedCleanly = reader.clean();
     return catalogue;
 }
 

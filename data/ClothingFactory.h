@@ -21,6 +21,9 @@ class ClothingFactory {
     std::vector<ClothingItem> items;
 
     static constexpr std::string_view kResourcePath = "Data/ClothingFactory";
+    /// The file was there and read without a single mistake; a catalogue with mistakes does not
+    /// spend the once-per-device seeding of saved progress.
+    bool loadedCleanly = false;
 
     /// The catalogue, loaded on first use; the first load on a device puts on the
     /// first item of every category.

@@ -36,6 +36,7 @@ LevelsManager LevelsManager::Load() {
         });
     });
     RequirePlaceholders(reader, catalogue);
+    catalogue.loadedCleanly = reader.clean();
     return catalogue;
 }
 

@@ -23,6 +23,9 @@ class LevelsManager {
     std::vector<World> world{World{}};
 
     static constexpr std::string_view kResourcePath = "Data/LevelsManager";
+    /// The file was there and read without a single mistake; a catalogue with mistakes does not
+    /// spend the once-per-device seeding of saved progress.
+    bool loadedCleanly = false;
 
     /// The catalogue, loaded on first use; the first load on a device marks the
     /// startUnlocked levels cleared.

@@ -69,6 +69,7 @@ WeaponFactory WeaponFactory::Load() {
         fields.ReadEnum("savingTypeOfBullets", catalogue.savingTypeOfBullets, kTypeSaveNames);
     });
     if (reader.loaded()) CheckCrossReferences(reader, catalogue);
+    catalogue.loadedCleanly = reader.clean();
     return catalogue;
 }
 

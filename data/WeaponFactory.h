@@ -78,6 +78,9 @@ class WeaponFactory {
     TypeSave savingTypeOfBullets = TypeSave::RestartBulletsOfCurrentGunWhenRestartLevel;
 
     static constexpr std::string_view kResourcePath = "Data/WeaponFactory";
+    /// The file was there and read without a single mistake; a catalogue with mistakes does not
+    /// spend the once-per-device seeding of saved progress.
+    bool loadedCleanly = false;
 
     /// The catalogue, loaded on first use; the first load on a device puts the
     /// startInWeaponInventory weapons into the inventory.

@@ -54,6 +54,11 @@ class Engine {
     void Frame(float realDelta);
     TimeState& time() { return time_; }
     PhysicsWorld& physics() { return *physics_; }
+    /// How far the frame's end lies into the next physics step (0..1); drawing blends the poses
+    /// before and after the last step by it.
+    float physicsStepFraction() const {
+        return time_.fixedDeltaTime > 0 ? static_cast<float>(accumulator_ / time_.fixedDeltaTime) : 0.f;
+    }
     Project& project() { return project_; }
     void AddSystem(FrameSystem* system);
     void RemoveSystem(FrameSystem* system);

@@ -6,6 +6,7 @@
 #include "engine/Engine.h"
 #include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
+#include "engine/UnsetReferences.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/KeyValueStore.h"
@@ -191,7 +192,11 @@ void Engine::ReportHookError(Component& c, const char* hook, const char* what) {
     const size_t failure = std::hash<std::string_view>{}(what) ^ std::hash<std::string_view>{}(hook);
     if (failure == c.lastHookError_) return;
     c.lastHookError_ = failure;
-    Log::Error("object \"" + c.name() + "\": " + c.typeName() + " " + hook + ": " + what);
+    std::string text = what;
+    // Which reference: the designer's fields that point at nothing.
+    if (text.starts_with("a required reference is not set"))
+        if (const std::string unset = UnsetReferences(c); !unset.empty()) text += " (not set: " + unset + ")";
+    Log::Error("object \"" + c.name() + "\": " + c.typeName() + " " + hook + ": " + text);
 }
 
 void Engine::DispatchContact(GameObject& self, ContactHook hook, const Collision& other) {

@@ -4,6 +4,7 @@
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
+#include "engine/NearestName.h"
 
 namespace engine {
 
@@ -28,7 +29,9 @@ void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const json& o
         if (std::find(ignoredKeys.begin(), ignoredKeys.end(), key) != ignoredKeys.end()) continue;
         const FieldInfo* field = FindField(fields, key);
         if (!field) {
-            errors.push_back(Prefix(ctx) + ": unknown field \"" + key + "\"");
+            std::vector<std::string_view> known;
+            for (const FieldInfo& f : fields) known.push_back(f.name);
+            errors.push_back(Prefix(ctx) + ": unknown field \"" + key + "\"" + DidYouMean(key, known));
             continue;
         }
         std::string err;

@@ -5,6 +5,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/NearestName.h"
 #include "engine/physics/PhysicsWorld.h"
 
 namespace engine {
@@ -112,7 +113,8 @@ void GameObject::SetSiblingIndex(int index) {
 Component* GameObject::AddComponentByName(std::string_view typeName) {
     const ComponentType* type = ComponentRegistry::Get().Find(typeName);
     if (!type) {
-        Log::Error("object \"" + name_ + "\": unknown component \"" + std::string(typeName) + "\"");
+        Log::Error("object \"" + name_ + "\": unknown component \"" + std::string(typeName) + "\"" +
+                   DidYouMean(typeName, KnownComponentNames()));
         return nullptr;
     }
     if (destroyed_) return nullptr;

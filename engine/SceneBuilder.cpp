@@ -8,6 +8,7 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/NearestName.h"
 #include "engine/Resources.h"
 
 namespace engine {
@@ -236,7 +237,9 @@ void SceneBuilder::applyObjectKeys(GameObject& o, const json& j, Scope& scope, b
     for (const auto& [key, value] : j.items()) {
         std::string err;
         if (!kObjectKeys.count(key)) {
-            Log::Error(where() + ": unknown field \"" + key + "\"");
+            Log::Error(
+                where() + ": unknown field \"" + key + "\"" +
+                DidYouMean(key, std::vector<std::string_view>(kObjectKeys.begin(), kObjectKeys.end())));
         } else if (key == "id") {
             if (value.is_string())
                 scope.ids[value.get<std::string>()] = &o;
@@ -289,7 +292,8 @@ void SceneBuilder::addComponents(GameObject& o, const json& list, Scope& scope, 
         const std::string typeName = entry["type"].get<std::string>();
         const ComponentType* type = ComponentRegistry::Get().Find(typeName);
         if (!type) {
-            Log::Error(where() + ": unknown component \"" + typeName + "\"");
+            Log::Error(where() + ": unknown component \"" + typeName + "\"" +
+                       DidYouMean(typeName, KnownComponentNames()));
             continue;
         }
         Component* c = isOverride ? o.GetComponentByName(typeName) : nullptr;

@@ -45,6 +45,11 @@ class Transform {
 
     /// Writes the local values without telling physics (used by physics itself).
     void setPoseFromPhysics(Vec3 worldPosition, Quat worldRotation);
+    /// Local values back as they were, without telling physics (drawing undoes its moves).
+    void setLocalPoseQuietly(Vec3 position, Quat rotation) {
+        localPosition_ = position;
+        localRotation_ = rotation;
+    }
 
   private:
     void moved();

@@ -7,6 +7,7 @@
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
 #include "engine/render/DebugOverlay.h"
+#include "engine/render/LoadErrorBoard.h"
 #include "levelflow/LoadingScreenButton.h"
 #include "menus/AdsMediation.h"
 #include "menus/MenuPanelOnArrival.h"
@@ -14,6 +15,7 @@
 #include "player/InputControls.h"
 #include "player/Player.h"
 #include "player/PlayerStates.h"
+#include "player/PressButtonWithInputControl.h"
 #include "powers/ObjectMangnetPower.h"
 #include "saved/KestroSavedData.h"
 #include "shared/SharedFlags.h"
@@ -44,4 +46,6 @@ void ResetProcessState() {
     SlipperyPlatformForEnemies::timerForWaitToRecoverVelocities = 0;
     ModalPanel::ResetForTests();
     SelectItemButton::ResetForTests();
+    PressButtonWithInputControl::ResetForTests();
+    engine::LoadErrorBoard::ResetForTests();
 }

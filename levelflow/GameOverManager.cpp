@@ -29,6 +29,7 @@ void GameOverManager::Describe(engine::Fields<GameOverManager>& f) {
         G, enableSavePoints))(KESTRO_FIELD(G, uIConfirmContinue))(KESTRO_FIELD(G, delayToShowContinueWindow));
     f(KESTRO_FIELD(G, componentsOfPlayerToDisable))(KESTRO_FIELD(G, disableRigidbody2DOfPlayer))(
         KESTRO_FIELD(G, removePlayerVelocity))(KESTRO_FIELD(G, finishLevel));
+    f(KESTRO_FIELD(G, continueForFree))(KESTRO_FIELD(G, continueWithVideo));
 }
 
 void GameOverManager::onCreate() {
@@ -64,6 +65,9 @@ void GameOverManager::FinishTheGame(std::string_view winOrLose, bool showWindowO
                                  "\" is not one of its save points, so the level cannot be continued.");
     }
     if (continueOffered) {
+        // The life component raises this just before it ends the level for the last life.
+        lastLifeLost_ = PlayerStates::HasEntry(State::PlayerLoseAllLives) &&
+                        PlayerStates::GetPlayerStateValue(State::PlayerLoseAllLives);
         StartRoutine(ShowContinueWindow());
         PlayerStates::SetPlayerStateValue(State::PlayerLoseLevel, true);
     } else if (lose) {
@@ -118,6 +122,8 @@ void GameOverManager::RecordDeferredScores(const std::string& levelIdentificatio
 
 engine::Routine GameOverManager::ShowContinueWindow() {
     co_await engine::WaitSeconds{delayToShowContinueWindow};
+    if (engine::GameObject* free = continueForFree.get()) free->SetActive(!lastLifeLost_);
+    if (engine::GameObject* video = continueWithVideo.get()) video->SetActive(lastLifeLost_);
     if (engine::GameObject* window = uIConfirmContinue.get())
         window->SetActive(true);
     else
@@ -132,7 +138,13 @@ engine::Routine GameOverManager::ShowUIOfLevelFinished() {
 }
 
 void GameOverManager::DisableComponentsOfPlayer() {
-    if (PlayerStates::GetPlayerStateValue(State::PlayerIsRidingAMount)) DismountOfPlayer::DismountPlayer();
+    if (PlayerStates::GetPlayerStateValue(State::PlayerIsRidingAMount)) {
+        // The mount's movement goes off with the ride and would leave it running at full speed.
+        if (engine::GameObject* mount = DismountOfPlayer::currentMount.get())
+            if (auto* mountBody = mount->GetComponent<engine::Body2D>())
+                mountBody->setVelocity({0, mountBody->velocity().y});
+        DismountOfPlayer::DismountPlayer();
+    }
     SetPlayerComponentsEnabled(false);
     engine::Body2D* body = Player::instance().GetComponent<engine::Body2D>();
     if (!body) return;

@@ -25,6 +25,10 @@ class GameOverManager : public LevelEndController {
     std::vector<std::string> componentsOfPlayerToDisable;
     bool disableRigidbody2DOfPlayer = false;
     bool removePlayerVelocity = false;
+    /// Parts of the continue window: shown when the loss left lives (a free continue), or
+    /// when it took the last one (the rewarded video). Unset: the window shows as authored.
+    engine::Ref<engine::GameObject> continueForFree;
+    engine::Ref<engine::GameObject> continueWithVideo;
 
     // Run-time state.
     std::vector<engine::Ref<SavePoint>> savePoints;
@@ -62,4 +66,5 @@ class GameOverManager : public LevelEndController {
     bool WarnUnlessContinuable(const char* what) const;
 
     std::vector<engine::Vec3> savePointPositions_;
+    bool lastLifeLost_ = false;  // the loss being offered a continue took the last life
 };

@@ -7,6 +7,10 @@
 
 using KestroSavedData::Levels;
 
+namespace {
+constexpr std::string_view kTotal = "{total}";
+}  // namespace
+
 void ShowNumberOfLevelsCleared::Describe(engine::Fields<ShowNumberOfLevelsCleared>& f) {
     f(KESTRO_FIELD(ShowNumberOfLevelsCleared, showTotalOfLevelsCleared))(KESTRO_FIELD(
         ShowNumberOfLevelsCleared, worldNumber))(KESTRO_FIELD(ShowNumberOfLevelsCleared, textFormat));
@@ -23,6 +27,12 @@ void ShowNumberOfLevelsCleared::onEnable() {
     const int cleared = showTotalOfLevelsCleared ? Levels::GetTotalOfLevelsCleared()
                                                  : Levels::GetNumberOfLevelsClearedOfWorld(worldNumber.Index);
     text->text = engine::FormatNumber(cleared, textFormat);
+    // "{total}" in the pattern is the number of levels counted, so no menu writes it by hand.
+    if (const size_t at = text->text.find(kTotal); at != std::string::npos) {
+        const int total = showTotalOfLevelsCleared ? Levels::GetNumberOfLevels()
+                                                   : Levels::GetNumberOfLevelsOfWorld(worldNumber.Index) - 1;
+        text->text.replace(at, kTotal.size(), std::to_string(total));
+    }
 }
 
 KESTRO_REGISTER(ShowNumberOfLevelsCleared)

@@ -6,7 +6,7 @@
 #include "engine/ui/Text.h"
 
 /// A text with the number of cleared levels of one world, or of all worlds; redrawn each
-/// time it is enabled.
+/// time it is enabled. "{total}" in `textFormat` becomes the number of levels counted.
 class ShowNumberOfLevelsCleared : public engine::Component {
     KESTRO_COMPONENT(ShowNumberOfLevelsCleared)
   public:

@@ -32,7 +32,7 @@ void PlayerLifeIncrease_OnEnter::onContactBegin(const engine::Collision& other) 
 
 void PlayerLifeIncrease_OnEnter::Increase() {
     if (whatIncrease == WhatIncrease::Lives) {
-        PlayerStats::SetTotalLives(PlayerStats::GetTotalLives() + static_cast<int>(howManyIncrease));
+        PlayerStats::AddTotalLives(howManyIncrease);
     } else if (whatIncrease == WhatIncrease::Health) {
         const float health = PlayerStats::GetHealth();
         // Only a health below the default is raised, but the gain itself is not cut there.

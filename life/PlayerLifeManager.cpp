@@ -168,7 +168,7 @@ bool PlayerLifeManager::ApplyHealthExhausted() {
     const float health = PlayerStats::GetHealth() + (countHealth0 ? 1.f : 0.f);
     if (health > 0) return false;
     showContinueIfHealth0 = !deleteSavePointsOfCurrentLevelWhenHealth0;
-    PlayerStats::SetTotalLives(PlayerStats::GetTotalLives() - 1);
+    PlayerStats::AddTotalLives(-1);
     PlayerStates::SetPlayerStateValue(State::PlayerLoseOneLive, true);
     PlayerStats::SetHealth(PlayerStats::_defaultHealth);
     if (LivesCounted() >= 1) {

@@ -7,6 +7,7 @@
 #include "engine/ui/UIEvent.h"
 #include "levelflow/LoadingScreenButton.h"
 #include "menus/AdsMediation.h"
+#include "player/PressButtonWithInputControl.h"
 
 void MainMenuScript::Describe(engine::Fields<MainMenuScript>& f) {
     f(KESTRO_FIELD(MainMenuScript, gameStorePageAddress))(
@@ -18,9 +19,11 @@ void MainMenuScript::onCreate() {
     AdsMediation::Required().RequestRewardedAd();
 }
 
-void MainMenuScript::onUpdate() {
-    // A held key, so a long press quits as well as a short one; only phones have the back key.
-    if (engine::Platform::Identifier() == engine::RuntimePlatform::Phone && engine::Input::GetKey(backKey_))
+void MainMenuScript::onAfterFrame() {
+    // Escape and the phone's back key first go back from the other menu screens (their back
+    // buttons take the press); only on the start screen itself do they quit. The press, not the
+    // hold: a key still held after going back must not quit as well.
+    if (engine::Input::GetKeyDown(backKey_) && !PressButtonWithInputControl::PressedThisFrame())
         engine::Platform::Quit();
 }
 

@@ -14,7 +14,7 @@ class MainMenuScript : public engine::Component {
 
     static void Describe(engine::Fields<MainMenuScript>& f);
     void onCreate() override;
-    void onUpdate() override;
+    void onAfterFrame() override;
 
     void ShowRateUs();
     void MoreFunBtn();

@@ -102,7 +102,8 @@ void OfferWall::StartPolling() {
 
 engine::Routine OfferWall::CheckRewardedVideo() {
     while (!ButtonShown()) {
-        co_await engine::WaitRealSeconds{2};
+        // Game time: under the pause menu the wall waits with the game.
+        co_await engine::WaitSeconds{2};
         if (ButtonShown()) break;
         AdsMediation::Required().RequestRewardedAd();
     }

@@ -9,7 +9,10 @@ class SplashScreen : public engine::Component {
 
     static void Describe(engine::Fields<SplashScreen>& f) { f(KESTRO_FIELD(SplashScreen, WaitTime)); }
     void onStart() override;
+    /// A tap, a click or a key skips the wait.
+    void onUpdate() override;
 
   private:
+    bool leaving_ = false;
     engine::Routine OpenStartMenu();
 };

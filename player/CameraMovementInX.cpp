@@ -45,8 +45,10 @@ void CameraMovementInX::onAfterFrame() {
     playerVelocity = {(position.x - prevPos.x) / dt, (position.y - prevPos.y) / dt,
                       (position.z - prevPos.z) / dt};
     prevPos = position;
+    const float before = transform().localPosition().x;
     FollowRight(position);
     FollowLeft(target->transform().position());
+    if (transform().localPosition().x != before && thisCamera) thisCamera->FollowForDrawing(*target, true);
 }
 
 void CameraMovementInX::FollowRight(engine::Vec3 playerPosition) {

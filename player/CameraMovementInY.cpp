@@ -35,6 +35,7 @@ void CameraMovementInY::onAfterFrame() {
     playerVelocity = {(position.x - prevPos.x) / dt, (position.y - prevPos.y) / dt,
                       (position.z - prevPos.z) / dt};
     prevPos = position;
+    const float before = camera.localPosition().y;
     if (position.y >= positionToGoUp->transform().position().y &&
         limitCamPositionUp->transform().position().y >= camera.position().y + HalfHeight() &&
         playerVelocity.y > 0) {
@@ -48,4 +49,5 @@ void CameraMovementInY::onAfterFrame() {
         const engine::Vec3 local = camera.localPosition();
         camera.setLocalPosition({local.x, position.y - positionToGoDownY, local.z});
     }
+    if (camera.localPosition().y != before && thisCamera) thisCamera->FollowForDrawing(*target, false);
 }

@@ -47,11 +47,14 @@ void ColorChanger_PlayerState::Pulse(engine::SpriteRenderer& sprite) {
         sprite.color = Lerp(color1, color2, timerOfLerp);
     else if (equalToColor2)
         sprite.color = Lerp(color2, color1, timerOfLerp);
-    if (Near(sprite.color, color1)) {
+    // Only the colour a change runs to ends it: the first steps of a slow pulse at a high frame
+    // rate lie within the tolerance of the colour it starts from.
+    const bool towards2 = equalToColor1, towards1 = equalToColor2;
+    if (!towards2 && Near(sprite.color, color1)) {
         equalToColor1 = true;
         equalToColor2 = false;
         timerOfLerp = 0;
-    } else if (Near(sprite.color, color2)) {
+    } else if (!towards1 && Near(sprite.color, color2)) {
         equalToColor1 = false;
         equalToColor2 = true;
         timerOfLerp = 0;

@@ -5,6 +5,7 @@
 
 #include "data/InputControlsManager.h"
 #include "engine/Contract.h"
+#include "engine/Engine.h"
 #include "engine/GameObject.h"
 #include "engine/Log.h"
 #include "engine/Time.h"
@@ -113,6 +114,8 @@ void InputControls::ResetForTests() {
     controlCount_ = 0;
     StopSwipeTimers();
     tablesMade_ = false;
+    hideScreenControlsUntilTouch = false;
+    touchSeen = false;
 }
 
 // ---- enabling ----
@@ -171,7 +174,24 @@ void InputControls::CheckEventSystem() const {
 
 // ---- per frame ----
 
+void InputControls::onStart() {
+    if (!hideScreenControlsUntilTouch || touchSeen) return;
+    engine::GameObject* controls =
+        engine::Engine::Current().FindObjectByName(inputControlsManager->nameOfParentMobileControls);
+    if (!controls) return;
+    controls->SetActive(false);
+    screenControls_ = controls->ref();
+}
+
+void InputControls::ShowScreenControlsOnTouch() {
+    if (!engine::Input::fingerBegan()) return;
+    touchSeen = true;
+    if (engine::GameObject* controls = screenControls_.get()) controls->SetActive(true);
+    screenControls_.reset();
+}
+
 void InputControls::onUpdate() {
+    if (screenControls_) ShowScreenControlsOnTouch();
     if (inputControlsManager->useInPC) PollKeyboard();
     if (inputControlsManager->useInJoystick) PollController();
     if (inputControlsManager->useTouchOrClickEvents) {

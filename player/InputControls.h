@@ -72,6 +72,12 @@ class InputControls : public engine::Component {
     /// Forgets the tables, as before the first InputControls of the process.
     static void ResetForTests();
 
+    /// Set by the desktop window: the on-screen controls (the catalogue's
+    /// `nameOfParentMobileControls`) stay hidden until a finger touches the screen, as a mouse
+    /// player has the keyboard. Once a touch is seen they show in every scene.
+    static inline bool hideScreenControlsUntilTouch = false;
+    static inline bool touchSeen = false;
+
     const InputControlsManager* inputControlsManager = nullptr;
     int numberOfInputs = 0;
     engine::Vec2 firstCursorPosition{};
@@ -81,6 +87,7 @@ class InputControls : public engine::Component {
     std::vector<bool> enterInUpJoystickAxisNegative, enterInUpJoystickAxisPositive;
 
     void onEnable() override;
+    void onStart() override;
     void onUpdate() override;
     void onAfterFrame() override;
 
@@ -99,6 +106,9 @@ class InputControls : public engine::Component {
     void RaiseCursorEvent(int cursorEvent, InputSource source);
     void ReleaseCursorEvent(int cursorEvent, InputSource source);
     bool TouchHitsUserInterface(engine::Vec2 position) const;
+    void ShowScreenControlsOnTouch();
+
+    engine::Ref<engine::GameObject> screenControls_;  // hidden until a touch
 
     // Key, button and axis codes of every control, resolved from their names once.
     std::vector<int> keyCodes_, joystickCodes_, axisCodes_;

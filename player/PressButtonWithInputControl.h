@@ -1,4 +1,6 @@
 #pragma once
+#include <cstdint>
+
 #include "data/KestroLists.h"
 #include "engine/ComponentRegistry.h"
 
@@ -11,4 +13,12 @@ class PressButtonWithInputControl : public engine::Component {
 
     static void Describe(engine::Fields<PressButtonWithInputControl>& f);
     void onUpdate() override;
+
+    /// Some control pressed a button in the frame now running (a back key taken by a back button).
+    static bool PressedThisFrame();
+    static void ResetForTests() { pressedInFrame_ = 0; }
+
+  private:
+    bool Reachable() const;
+    static uint64_t pressedInFrame_;  // frame count + 1 of the last press, 0 for none
 };

@@ -9,16 +9,18 @@
 
 namespace {
 
-/// Runs `seed` unless the store says it ran on this device already.
+/// Runs `seed` unless the store says it ran on this device already. A file with mistakes seeds
+/// what it could read and tries again at the next start, so fixing it still hands out what a
+/// first start on the device gives.
 template <typename Seed>
-void SeedOnce(const char* seededKey, Seed&& seed) {
+void SeedOnce(const char* seededKey, bool loadedCleanly, Seed&& seed) {
     if (ProgressStore::GetInt(seededKey, 0) != 0) return;
     seed();
-    ProgressStore::SetInt(seededKey, 1);
+    if (loadedCleanly) ProgressStore::SetInt(seededKey, 1);
 }
 
 void SeedStartUnlockedLevels(const LevelsManager& catalogue) {
-    SeedOnce("levelsInitializedLikeCleared", [&] {
+    SeedOnce("levelsInitializedLikeCleared", catalogue.loadedCleanly, [&] {
         // Placeholders are included on purpose: the walk covers every position of every list.
         for (size_t w = 0; w < catalogue.world.size(); ++w) {
             const auto& levels = catalogue.world[w].level;
@@ -34,7 +36,7 @@ void SeedStartUnlockedLevels(const LevelsManager& catalogue) {
 }
 
 void SeedStartingWeapons(const WeaponFactory& catalogue) {
-    SeedOnce("WasInitializedDefaultWeapons", [&] {
+    SeedOnce("WasInitializedDefaultWeapons", catalogue.loadedCleanly, [&] {
         for (size_t i = 0; i < catalogue.weaponsData.size(); ++i) {
             if (catalogue.weaponsData[i].startInWeaponInventory)
                 KestroSavedData::WeaponInventory::Weapons::SetWeaponToInventory(static_cast<int>(i));
@@ -43,7 +45,7 @@ void SeedStartingWeapons(const WeaponFactory& catalogue) {
 }
 
 void SeedFirstItemOfEachCategory(const ClothingFactory& catalogue) {
-    SeedOnce("WasInitializedDefaultItems", [&] {
+    SeedOnce("WasInitializedDefaultItems", catalogue.loadedCleanly, [&] {
         for (size_t c = 0; c < catalogue.itemCategories.size(); ++c) {
             for (size_t i = 0; i < catalogue.items.size(); ++i) {
                 if (catalogue.items[i].category != static_cast<int>(c)) continue;

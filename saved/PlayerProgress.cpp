@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <climits>
+#include <cmath>
 #include <string>
 
 #include "data/OptionsOfPowers.h"
@@ -62,6 +63,15 @@ void PlayerStats::SetHealth(float newHealth, bool ignoreImmunityTime) {
 int PlayerStats::GetTotalLives() { return ProgressStore::GetInt("TotalLives", _defaultTotalLives); }
 
 void PlayerStats::SetTotalLives(int newValueOfLives) { ProgressStore::SetInt("TotalLives", newValueOfLives); }
+
+void PlayerStats::AddTotalLives(float change) {
+    // Whole lives, toward zero; a gain beyond the int range (or not a number) is cut there.
+    const float whole = std::isnan(change) ? 0.f : std::trunc(change);
+    const int step = whole >= static_cast<float>(INT_MAX)   ? INT_MAX
+                     : whole <= static_cast<float>(INT_MIN) ? INT_MIN
+                                                            : static_cast<int>(whole);
+    SetTotalLives(SaturatingAdd(GetTotalLives(), step));
+}
 
 void PlayerStats::ResetForTests() {
     _defaultTotalLives = 0;

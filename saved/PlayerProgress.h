@@ -17,6 +17,8 @@ struct PlayerStats {
     static void SetHealth(float newHealth, bool ignoreImmunityTime = false);
     static int GetTotalLives();
     static void SetTotalLives(int newValueOfLives);
+    /// Adds (or with a negative change takes) lives; a corrupt saved count stops at the int range.
+    static void AddTotalLives(float change);
 
     static void ResetForTests();
 };

@@ -60,6 +60,8 @@ void AudioSource::stopVoice(Voice& v) {
 
 void AudioSource::Play() {
     if (!isActiveAndEnabled() || clip.empty()) return;
+    ++playCount_;
+    lastStarted_ = clip.id;
     stopVoice(main_);
     main_ = start(clip, 1, loop_);
 }
@@ -81,6 +83,8 @@ AudioSource::AudioSource() {
 
 void AudioSource::PlayOneShot(const AudioClip& sound, float volumeScale) {
     if (!isActiveAndEnabled() || sound.empty()) return;
+    ++playCount_;
+    lastStarted_ = sound.id;
     std::erase_if(oneShots_, [this](const Voice& v) { return finished(v); });
     oneShots_.push_back(start(sound, Clamp01(volumeScale), false));
 }

@@ -43,6 +43,11 @@ class AudioSource : public Component {
     void UnPause();
     /// The clip started by Play is sounding (not paused, not finished).
     bool isPlaying() const;
+    /// Sounds started so far (Play and PlayOneShot alike), and the last of them: what tests and
+    /// the headless runner watch, as nothing is heard there.
+    int playCount() const { return playCount_; }
+    /// Number of the last clip started (AudioClips::Get), -1 before the first.
+    int lastStartedClip() const { return lastStarted_; }
 
     void onEnable() override;
     void onDisable() override;
@@ -67,6 +72,8 @@ class AudioSource : public Component {
     bool loop_ = false;
     bool mute_ = false;
     Voice main_;
+    int playCount_ = 0;
+    int lastStarted_ = -1;
     std::vector<Voice> oneShots_;
 };
 

@@ -197,6 +197,14 @@ int Input::AxisCode(std::string_view name) {
 }
 
 bool Input::GetKey(int code) { return ValidKey(code) && State().held[static_cast<size_t>(code)]; }
+bool Input::anyKeyDown() { return State().down.any(); }
+
+bool Input::fingerBegan() {
+    for (const Touch& t : State().touches)
+        if (t.fingerId != kMouseFingerId && t.phase == TouchPhase::Began) return true;
+    return false;
+}
+
 bool Input::GetKeyDown(int code) { return ValidKey(code) && State().down[static_cast<size_t>(code)]; }
 bool Input::GetKeyUp(int code) { return ValidKey(code) && State().up[static_cast<size_t>(code)]; }
 

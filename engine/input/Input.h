@@ -38,6 +38,10 @@ class Input {
     static bool GetKey(int code);
     static bool GetKeyDown(int code);
     static bool GetKeyUp(int code);
+    /// Some key or button went down this frame.
+    static bool anyKeyDown();
+    /// A finger (not the mouse acting as one) began on the screen this frame.
+    static bool fingerBegan();
     /// The axis value as last set (-1..1 for sticks); 0 for an unknown axis.
     static float GetAxis(int axis);
     static bool GetMouseButton(int button);

@@ -214,6 +214,30 @@ void Body2D::writePoseBack() {
     t.setPoseFromPhysics({p.x, p.y, t.position().z}, rotation);
 }
 
+void Body2D::recordStepPose(bool beforeStep) {
+    const Vec2 p = FromB2(body_->GetPosition());
+    const float angle = body_->GetAngle();
+    if (beforeStep) {
+        stepStart_ = p;
+        stepStartAngle_ = angle;
+    } else {
+        stepEnd_ = p;
+        stepEndAngle_ = angle;
+        stepRecorded_ = true;
+    }
+}
+
+bool Body2D::DrawPose(float fraction, Vec2& position, float& turnRadians) const {
+    if (!body_ || !stepRecorded_ || !body_->IsEnabled()) return false;
+    constexpr float kSamePlace = 1e-4f;  // metres; a child's pose comes back through its parent
+    const Vec2 now = transform().position().xy();
+    if (std::fabs(now.x - stepEnd_.x) > kSamePlace || std::fabs(now.y - stepEnd_.y) > kSamePlace)
+        return false;
+    position = now + (stepStart_ - stepEnd_) * (1 - fraction);
+    turnRadians = (stepStartAngle_ - stepEndAngle_) * (1 - fraction);
+    return true;
+}
+
 void Body2D::applyPendingMove(float dt) {
     velocityBeforeMove_ = FromB2(body_->GetLinearVelocity());
     const b2Vec2 d = ToB2(moveTarget_) - body_->GetPosition();

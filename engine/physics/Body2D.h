@@ -54,6 +54,11 @@ class Body2D : public Component {
     bool simulated() const { return simulated_; }
     void setSimulated(bool simulated);
 
+    /// Where drawing shows the body: `fraction` (0..1) of the way from its pose before the last
+    /// physics step to the pose after it, and the turn from its present angle in radians. False
+    /// when it has been moved since that step (drawn where it is).
+    bool DrawPose(float fraction, Vec2& position, float& turnRadians) const;
+
     /// The Box2D body while the component is enabled on an active object (engine internals).
     b2Body* box2dBody() const { return body_; }
 
@@ -73,6 +78,7 @@ class Body2D : public Component {
     void refreshMass();
     void applyTransform();
     void writePoseBack();
+    void recordStepPose(bool beforeStep);
     void applyPendingMove(float dt);
     void endPendingMove();
 
@@ -93,6 +99,9 @@ class Body2D : public Component {
     bool poseWritten_ = false;            // the transform holds lastPosition_ and lastAngle_
     Vec2 moveTarget_{};
     Vec2 velocityBeforeMove_{};
+    Vec2 stepStart_{}, stepEnd_{};  // metres, around the last physics step
+    float stepStartAngle_ = 0, stepEndAngle_ = 0;
+    bool stepRecorded_ = false;
     int listIndex_ = -1;  // position among the moving bodies
     bool moveQueued_ = false;
     bool moveRunning_ = false;

@@ -66,7 +66,12 @@ void CapsuleCollider2D::buildShapes(ShapeBuilder& out) const {
     const float half = 0.5f * along - radius;  // half the straight part
     if (half <= 0.001f) return out.Circle({}, 0.5f * std::min(across, along), "size");
     const Vec2 end = vertical ? Vec2{0, half} : Vec2{half, 0};
-    out.Box({}, vertical ? Vec2{across, 2 * half} : Vec2{2 * half, across}, "size");
+    // Box2D's polygons carry a skin: a straight part as wide as the ends would put its skinned
+    // corners just outside the round ends, where they rest on a ledge's corner and hold the body
+    // in the air against a wall. Narrowed, the ends alone meet ledges and walls.
+    constexpr float kInset = b2_polygonRadius + b2_linearSlop;
+    const float inner = across - 2 * kInset;
+    if (inner > kInset) out.Box({}, vertical ? Vec2{inner, 2 * half} : Vec2{2 * half, inner}, "size");
     out.Circle(end, radius, "size");
     out.Circle(-end, radius, "size");
 }

@@ -166,7 +166,9 @@ void PhysicsWorld::Step(float dt) {
     // Box2D pairs up moved proxies only after solving; a body switched between kinematic and
     // dynamic would miss one step of its touches and report a false end and begin.
     const_cast<b2ContactManager&>(w.world.GetContactManager()).FindNewContacts();
+    for (Body2D* b : w.moving) b->recordStepPose(true);
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
+    for (Body2D* b : w.moving) b->recordStepPose(false);
     w.EndMoves();
     w.WritePosesBack();
     w.SenseTriggers();
@@ -198,6 +200,8 @@ void PhysicsWorld::TransformMoved(GameObject& object) {
         }
     }
 }
+
+const std::vector<Body2D*>& PhysicsWorld::movingBodies() const { return impl_->moving; }
 
 Vec2 PhysicsWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }
 void PhysicsWorld::setGravity(Vec2 g) { impl_->world.SetGravity(ToB2(g)); }

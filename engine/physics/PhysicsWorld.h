@@ -37,6 +37,8 @@ class PhysicsWorld {
     void setGravity(Vec2 g);
     /// Collider pairs in contact or overlapping a trigger right now.
     size_t touchingPairCount() const;
+    /// Every dynamic and kinematic body with a Box2D body.
+    const std::vector<Body2D*>& movingBodies() const;
 
     struct Impl;
     Impl& impl() { return *impl_; }

@@ -53,6 +53,10 @@ Vec3 Camera::ScreenToWorldPoint(Vec3 screen) const {
             eye.z + screen.z};
 }
 
+void Camera::FollowForDrawing(GameObject& target, bool alongX) {
+    (alongX ? drawnWithX : drawnWithY) = target.ref();
+}
+
 void Camera::onEnable() {
     auto& list = LiveList();
     if (std::find(list.begin(), list.end(), this) == list.end()) list.push_back(this);

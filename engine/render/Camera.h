@@ -2,6 +2,7 @@
 #include <vector>
 
 #include "engine/ComponentRegistry.h"
+#include "engine/GameObject.h"
 
 namespace engine {
 
@@ -29,6 +30,11 @@ class Camera : public Component {
     /// World point to screen pixels (origin bottom-left, y up) on the current Screen.
     Vec3 WorldToScreenPoint(Vec3 world) const;
     Vec3 ScreenToWorldPoint(Vec3 screen) const;
+
+    /// The camera was moved with `target` this frame along x (or y): drawing moves it with the
+    /// target's drawn pose on that axis. Asked again every frame; drawing forgets it.
+    void FollowForDrawing(GameObject& target, bool alongX);
+    Ref<GameObject> drawnWithX, drawnWithY;
 
     void onEnable() override;
     void onDisable() override;

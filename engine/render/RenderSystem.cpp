@@ -18,7 +18,9 @@ RenderBackend* RenderSystem::backend() { return gBackend; }
 
 void RenderSystem::endFrame() {
     if (!gBackend) return;
+    poses_.Apply(engine_);
     BuildNow(gBackend->width(), gBackend->height());
+    poses_.Restore();
     gBackend->Present(list_);
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/Engine.h"
 #include "engine/render/DrawListBuilder.h"
+#include "engine/render/DrawPoses.h"
 
 namespace engine {
 
@@ -18,7 +19,7 @@ class RenderBackend {
 /// Without a backend (headless runs) nothing is built.
 class RenderSystem : public FrameSystem {
   public:
-    explicit RenderSystem(Engine&) {}
+    explicit RenderSystem(Engine& engine) : engine_(engine) {}
     void endFrame() override;
     /// Builds the list for a picture of that size now (offscreen pictures, tests).
     const DrawList& BuildNow(int width, int height);
@@ -28,6 +29,8 @@ class RenderSystem : public FrameSystem {
     static RenderBackend* backend();
 
   private:
+    Engine& engine_;
+    DrawPoses poses_;
     DrawListBuilder builder_;
     DrawList list_;
 };

@@ -10,6 +10,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "engine/ui/Selectable.h"
 #include "engine/ui/Text.h"
 
 // Draws the user interface over the cameras' pictures: canvases by sort order, and inside
@@ -28,7 +29,7 @@ class UiPainter {
     void paint(DrawList& out) {
         ui::StillElementsPass still;  // drawing moves nothing
         collectCanvases();
-        for (Canvas* canvas : canvases_) paintSubtree(canvas->gameObject(), out);
+        for (Canvas* canvas : canvases_) paintSubtree(canvas->gameObject(), out, false);
     }
 
   private:
@@ -44,16 +45,24 @@ class UiPainter {
                          [](Canvas* a, Canvas* b) { return a->sortOrder < b->sortOrder; });
     }
 
-    void paintSubtree(GameObject& o, DrawList& out) {
+    /// `inert`: under a control that cannot be used now, drawn greyed out so it does not invite a click.
+    void paintSubtree(GameObject& o, DrawList& out, bool inert) {
         if (!o.activeInHierarchy()) return;
+        for (const auto& c : o.components())
+            if (auto* s = c->as<Selectable>(); s && c->isActiveAndEnabled() && !s->interactable) inert = true;
         for (const auto& c : o.components()) {
             if (!c->isActiveAndEnabled()) continue;
             if (auto* image = c->as<Image>())
-                paintImage(*image, out);
+                paintImage(*image, out, inert);
             else if (auto* text = c->as<Text>())
-                paintText(*text, out);
+                paintText(*text, out, inert);
         }
-        for (size_t i = 0; i < o.children().size(); ++i) paintSubtree(*o.children()[i], out);
+        for (size_t i = 0; i < o.children().size(); ++i) paintSubtree(*o.children()[i], out, inert);
+    }
+
+    static Color Greyed(Color c) {
+        const float grey = 0.3f * c.r + 0.59f * c.g + 0.11f * c.b;
+        return {0.5f * grey + 0.25f, 0.5f * grey + 0.25f, 0.5f * grey + 0.27f, c.a * 0.6f};
     }
 
     static Rect ToTopLeft(Rect r, const DrawList& out) {
@@ -74,7 +83,7 @@ class UiPainter {
         return fresh.id;
     }
 
-    void paintImage(const Image& image, DrawList& out) {
+    void paintImage(const Image& image, DrawList& out, bool inert) {
         const Rect r = ToTopLeft(image.filledScreenRect(), out);
         if (r.width <= 0 || r.height <= 0) return;
         const int sprite = spriteOf(image);
@@ -97,10 +106,10 @@ class UiPainter {
             const float vBottom =
                 (s.pixels.y + (1 - uv.y) * s.pixels.height) / static_cast<float>(tex.height);
             uvs[0] = {u0, vTop}, uvs[1] = {u1, vTop}, uvs[2] = {u1, vBottom}, uvs[3] = {u0, vBottom};
-            if (Repeats(uv)) return paintRepeated(image, r, s, tex, uv, out);
+            if (Repeats(uv)) return paintRepeated(image, r, s, tex, uv, out, inert);
         }
         out.beginGeometry(texture, &image);
-        out.addQuad(corners, uvs, ToRgba8(image.color));
+        out.addQuad(corners, uvs, ToRgba8(inert ? Greyed(image.color) : image.color));
         out.endGeometry();
     }
 
@@ -112,7 +121,7 @@ class UiPainter {
 
     // One quad per repetition that the rectangle crosses, as the sprite drawers do.
     void paintRepeated(const Image& image, const Rect& r, const SpriteInfo& s, const TextureInfo& tex,
-                       const Rect& uv, DrawList& out) {
+                       const Rect& uv, DrawList& out, bool inert) {
         constexpr int kMax = 32;
         float across[kMax][3], up[kMax][3];
         const int nu = WrapPieces(uv.x, uv.width, across, kMax);
@@ -126,7 +135,7 @@ class UiPainter {
         auto v = [&](float b) {
             return (s.pixels.y + (1 - Clamp01(b)) * s.pixels.height) / static_cast<float>(tex.height);
         };
-        const Rgba8 color = ToRgba8(image.color);
+        const Rgba8 color = ToRgba8(inert ? Greyed(image.color) : image.color);
         out.beginGeometry(s.texture, &image);
         for (int j = 0; j < nv; ++j) {
             const float t0 = up[j][0], t1 = up[j][1], b0 = up[j][2], b1 = b0 + (t1 - t0) * uv.height;
@@ -143,7 +152,7 @@ class UiPainter {
         out.endGeometry();
     }
 
-    void paintText(const Text& text, DrawList& out) {
+    void paintText(const Text& text, DrawList& out, bool inert) {
         const RectTransform* rt = text.rectTransform();
         if (!rt || text.text.empty()) return;
         DrawCommand& c = out.commands.emplace_back();
@@ -153,7 +162,7 @@ class UiPainter {
         c.fontSize = static_cast<float>(text.fontSize) * rt->scaleFactor();
         c.bold = text.font.find("Bold") != std::string::npos;
         c.anchor = text.alignment;
-        c.color = text.color;
+        c.color = inert ? Greyed(text.color) : text.color;
         c.source = &text;
     }
 

@@ -132,6 +132,8 @@ struct Tables {
             sdlOfCode[code] = KeycodeOfName(names[code]);
             if (sdlOfCode[code] != SDLK_UNKNOWN) codesOfSdl[sdlOfCode[code]].push_back(code);
         }
+        // The phone's back key is the game's escape: it goes back from menus and pauses levels.
+        codesOfSdl[SDLK_AC_BACK] = codesOfSdl[SDLK_ESCAPE];
     }
 };
 const Tables& T() {

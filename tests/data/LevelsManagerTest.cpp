@@ -34,6 +34,22 @@ TEST_F(LevelsManagerTest, SeedingIsSkippedWhenTheDeviceFlagIsAlreadySet) {
     EXPECT_FALSE(ProgressStore::HasKey("World 1 - Level 3"));
 }
 
+TEST_F(LevelsManagerTest, AFileWithMistakesDoesNotSpendTheFirstLoadSeeding) {
+    nlohmann::json broken = Fixture("Data/LevelsManager");
+    broken["world"][1]["level"][1]["sceneName"] = 7;  // a mistake elsewhere in the file
+    broken["world"][1]["level"][3]["startUnlocked"] = false;
+    Serve("Data/LevelsManager", broken);
+    LevelsManager::instance();
+    EXPECT_FALSE(ProgressStore::HasKey("levelsInitializedLikeCleared"));
+
+    // The file is mended: the next start still hands out the start levels.
+    Serve("Data/LevelsManager", Fixture("Data/LevelsManager"));
+    RestartGame();
+    LevelsManager::instance();
+    EXPECT_TRUE(Levels::IsLevelCleared("World 1 - Level 3"));
+    EXPECT_EQ(ProgressStore::GetInt("levelsInitializedLikeCleared"), 1);
+}
+
 TEST_F(LevelsManagerTest, EmptyCatalogueFileStillHasThePlaceholderWorld) {
     Serve("Data/LevelsManager", nlohmann::json{{"world", nlohmann::json::array()}});
     EXPECT_EQ(LevelsManager::instance().world.size(), 1u);

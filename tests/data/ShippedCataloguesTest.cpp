@@ -65,7 +65,10 @@ TEST_F(ShippedCataloguesTest, CoinsAndGemsAreTheCurrenciesTimeAndDistanceOnlyLev
     EXPECT_TRUE(scores[1].accumulateOnlyIfWin);
     EXPECT_EQ(scores[2].scoreName, "Time");
     EXPECT_FALSE(scores[2].accumulative);
-    EXPECT_TRUE(scores[2].saveBestOnlyIfWin);
+    // The timers keep the best time themselves (the shortest, for a count-up); the level end
+    // keeping the biggest as well would undo that.
+    EXPECT_FALSE(scores[2].saveBestByLevel);
+    EXPECT_FALSE(scores[2].saveBestOnlyIfWin);
     EXPECT_EQ(scores[3].scoreName, "Distance") << "the endless run's: kept by level at any end of a run";
     EXPECT_FALSE(scores[3].accumulative);
     EXPECT_TRUE(scores[3].saveBestByLevel);

@@ -1,11 +1,14 @@
 #include "levelflow/SavePoint.h"
 
+#include "engine/audio/AudioSource.h"
 #include "engine/physics/Collider2D.h"
+#include "engine/render/Animator.h"
 #include "levelflow/ButtonDeleteSavePoints.h"
 #include "levelflow/GameOverManager.h"
 #include "levelflow/GameTimeDown.h"
 #include "saved/SavePoints.h"
 #include "tests/life/LevelFixture.h"
+#include "tests/support/ShippedContentTest.h"
 
 namespace {
 
@@ -94,6 +97,26 @@ TEST_F(SavePointTest, TheStoredSavePointOutlivesTheSceneUntilDeleted) {
     EXPECT_FALSE(SavePoints::ExistSavePoint());
     controller.FinishTheGame("lose", true);
     EXPECT_TRUE(controller.finishLevel);
+}
+
+/// The save point as shipped: the player runs through it in a level.
+class ShippedSavePointTest : public ShippedContentTest {};
+
+TEST_F(ShippedSavePointTest, ACrossedSavePointShowsItWasTakenAndChimesOnce) {
+    Start("World1-Level2");
+    engine::GameObject& savePoint = Object("SavePoint1");
+    ASSERT_FALSE(savePoint.children().empty());
+    const engine::Animator* flag = savePoint.children().front()->GetComponent<engine::Animator>();
+    ASSERT_NE(flag, nullptr);
+    EXPECT_EQ(flag->currentStateName(), "Off");
+    const float x = savePoint.transform().position().x;
+    Key("right", true);
+    for (float t = 0; t < 5 && PlayerX() < x + 3; t += kFrame) Frame();
+    Key("right", false);
+    Run(0.5f);
+    EXPECT_TRUE(SavePoints::ExistSavePoint());
+    EXPECT_EQ(flag->currentStateName(), "On") << "the flag stays raised after the player has passed";
+    EXPECT_EQ(Get<engine::AudioSource>("SavePoint1").playCount(), 1);
 }
 
 }  // namespace

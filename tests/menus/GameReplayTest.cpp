@@ -66,17 +66,38 @@ TEST_F(GameReplayTest, FromTheStartMenuThroughTheLevelSelectionLevelOneIsWonAndS
     EXPECT_TRUE(RunUntilScene("World1-Level2"));
 }
 
-TEST_F(GameReplayTest, ALevelLostAfterASavePointContinuesThereWithARewardedVideo) {
+TEST_F(GameReplayTest, ALossWithLivesLeftContinuesAtTheSavePointForFree) {
     Start("World1-Level2");
     Run(0.1f);
-    ScriptedRewardedVideo& videos = UseScriptedVideos();
-
     const bool lost = RunRight({}, 10, [] { return Flag(State::PlayerLoseLevel); });
     ASSERT_TRUE(lost) << "the player stopped at x " << PlayerX();
     EXPECT_TRUE(KestroSavedData::SavePoints::ExistSavePoint());
     EXPECT_EQ(KestroSavedData::Player::PlayerStats::GetTotalLives(), 2);
     Run(1.2f);
     ASSERT_TRUE(Shown("ContinueWindow"));
+    EXPECT_FALSE(Shown("ContinueByVideo")) << "lives remain: no video is asked for";
+    ASSERT_TRUE(Click("ContinueButton"));
+    Run(0.2f);
+    EXPECT_FALSE(Shown("ContinueWindow"));
+    EXPECT_FALSE(Flag(State::PlayerLoseLevel));
+    EXPECT_NEAR(PlayerX(), Object("SavePoint1").transform().position().x, 0.5);
+    const float from = PlayerX();
+    RunRight({}, 0.5f, [] { return false; });
+    EXPECT_GT(PlayerX(), from + 1) << "the player runs again";
+}
+
+TEST_F(GameReplayTest, ALossOfTheLastLifeContinuesAtTheSavePointWithARewardedVideo) {
+    Start("World1-Level2");
+    Run(0.1f);
+    ScriptedRewardedVideo& videos = UseScriptedVideos();
+    KestroSavedData::Player::PlayerStats::SetTotalLives(1);
+
+    const bool lost = RunRight({}, 10, [] { return Flag(State::PlayerLoseLevel); });
+    ASSERT_TRUE(lost) << "the player stopped at x " << PlayerX();
+    EXPECT_TRUE(KestroSavedData::SavePoints::ExistSavePoint());
+    Run(1.2f);
+    ASSERT_TRUE(Shown("ContinueWindow"));
+    EXPECT_FALSE(Shown("ContinueFree")) << "the last life is gone: the continue is not free";
     EXPECT_FALSE(Shown("VideoContinue")) << "no video loaded yet";
 
     videos.FinishLoad(AdsMediation::Instance->RewardedUnit());
@@ -91,9 +112,6 @@ TEST_F(GameReplayTest, ALevelLostAfterASavePointContinuesThereWithARewardedVideo
     EXPECT_FALSE(Shown("ContinueWindow"));
     EXPECT_FALSE(Flag(State::PlayerLoseLevel));
     EXPECT_NEAR(PlayerX(), Object("SavePoint1").transform().position().x, 0.5);
-    const float from = PlayerX();
-    RunRight({}, 0.5f, [] { return false; });
-    EXPECT_GT(PlayerX(), from + 1) << "the player runs again";
 }
 
 }  // namespace

@@ -48,7 +48,7 @@ TEST_F(MainMenuScriptTest, OpensTheConfiguredStorePagesAndSaysWhenOneIsMissing) 
     EXPECT_TRUE(log.contains(engine::LogLevel::Warning, "developerStorePageAddress is not set"));
 }
 
-TEST_F(MainMenuScriptTest, TheBackKeyQuitsOnlyOnPhones) {
+TEST_F(MainMenuScriptTest, TheBackKeyQuitsFromTheStartScreenOnPhonesAndDesktops) {
     const int escape = engine::Input::KeyCode("escape");
     for (auto platform : {engine::RuntimePlatform::Desktop, engine::RuntimePlatform::Phone}) {
         Platform::SetIdentifier(platform);
@@ -56,7 +56,7 @@ TEST_F(MainMenuScriptTest, TheBackKeyQuitsOnlyOnPhones) {
         StartMenu("");
         engine::Input::KeyDown(escape);
         Run(0.5f);  // held over several frames
-        EXPECT_EQ(Platform::quitRequested(), platform == engine::RuntimePlatform::Phone);
+        EXPECT_TRUE(Platform::quitRequested());
         engine::Input::KeyUp(escape);
     }
 }

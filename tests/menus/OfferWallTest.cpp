@@ -1,5 +1,6 @@
 #include "menus/OfferWall.h"
 
+#include "engine/Time.h"
 #include "player/PlayerStates.h"
 #include "saved/Scores.h"
 #include "scores/ShowScore.h"
@@ -93,6 +94,18 @@ TEST_F(OfferWallTest, APressWithoutALoadedVideoStartsNothingAndEarnsNothing) {
     const float coins = Coins();
     Provider().SendReward("unit-A");
     EXPECT_EQ(Coins(), coins);
+}
+
+TEST_F(OfferWallTest, ThePollStandsStillWhileTheGameIsPaused) {
+    content.WriteScene("Menu", Menu());
+    Start("Menu");
+    const size_t atStart = Requests();
+    engine::Time::setTimeScale(0);
+    Run(4.1f);
+    EXPECT_EQ(Requests(), atStart) << "no video is asked for under the pause menu";
+    engine::Time::setTimeScale(1);
+    Run(2.05f);
+    EXPECT_EQ(Requests(), atStart + 2);
 }
 
 TEST_F(OfferWallTest, WithoutTheOfferWallSwitchTheButtonWaitsUntilTheFirstRewardStartsPolling) {

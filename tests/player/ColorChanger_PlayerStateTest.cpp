@@ -48,3 +48,15 @@ TEST_F(ColorChangerTest, GivesBackTheOwnColourWhenTheStateEndsAndKeepsTheDirecti
     Frame(kFrame);
     EXPECT_NEAR(Colour().b, 0.9f, 1e-3);  // resumes from colour 2 towards colour 1
 }
+
+TEST_F(ColorChangerTest, ASlowPulseMovesAtAHighFrameRate) {
+    // A tenth of the way per second at 144 frames per second: each step is far below the
+    // colour tolerance, yet the pulse must get under way and reach colour 2.
+    Get<ColorChanger_PlayerState>("Pulse").lerpVelocity = 0.1f;
+    Immune(true);
+    constexpr float k144Hz = 1.f / 144;
+    for (int i = 0; i < 144; ++i) Frame(k144Hz);
+    EXPECT_NEAR(Colour().r, 0.9f, 2e-3) << "a second in, a tenth of the way to colour 2";
+    for (int i = 0; i < 144 * 9 + 2; ++i) Frame(k144Hz);
+    EXPECT_TRUE(Get<ColorChanger_PlayerState>("Pulse").equalToColor2) << "colour 2 reached, heading back";
+}

@@ -1,4 +1,5 @@
 #include <climits>
+#include <cmath>
 
 #include "saved/PlayerProgress.h"
 #include "saved/ProgressStore.h"
@@ -71,6 +72,22 @@ TEST_F(PlayerProgressTest, CorruptCountsStopAtTheIntLimitsInsteadOfOverflowing) 
     ProgressStore::SetInt("PowerToFlyTimeUpgrades", INT_MAX);
     PowerStats::UpgradeTimeOfPower(PowersEnum::FlyingPower, 1);
     EXPECT_EQ(PowerStats::GetQuantityOfTimeUpgrades(PowersEnum::FlyingPower), INT_MAX);
+}
+
+TEST_F(PlayerProgressTest, LivesArithmeticStopsAtTheIntLimits) {
+    struct Case {
+        int saved;
+        float change;
+        int lives;
+    };
+    const Case cases[] = {{INT_MAX, 1, INT_MAX}, {INT_MIN, -1, INT_MIN},   {2, 1.9f, 3},         {2, -1, 1},
+                          {0, 1e30f, INT_MAX},   {5, -1e30f, INT_MIN + 5}, {4, std::nanf(""), 4}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.saved << " + " << c.change);
+        PlayerStats::SetTotalLives(c.saved);
+        PlayerStats::AddTotalLives(c.change);
+        EXPECT_EQ(PlayerStats::GetTotalLives(), c.lives);
+    }
 }
 
 TEST_F(PlayerProgressTest, ValuesOutsideTheSevenPowersReadZeroAndWriteNothing) {

@@ -1,5 +1,8 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include <cstdlib>
+
+#include "engine/Log.h"
 #include "engine/input/Input.h"
 #include "engine/render/DebugOverlay.h"
 #include "engine/render/RenderSystem.h"
@@ -14,6 +17,8 @@ class SdlWindowTest : public DrawingContentTest {
   protected:
     void SetUp() override {
         DrawingContentTest::SetUp();
+        // Asked for by name, the invisible driver is fine; found by accident the window refuses it.
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
         ASSERT_TRUE(window.Open("test"));
     }
     void TearDown() override {
@@ -77,3 +82,21 @@ TEST_F(SdlWindowTest, TheWindowDrawsEveryFrameAtTheLogicalSize) {
 }
 
 }  // namespace
+
+TEST(SdlWindowWithoutDisplayTest, AWindowNobodyCanSeeIsRefused) {
+    const char* asked = std::getenv("SDL_VIDEODRIVER");
+    const std::string kept = asked ? asked : "";
+    unsetenv("SDL_VIDEODRIVER");
+    const char* display = std::getenv("DISPLAY");
+    const std::string keptDisplay = display ? display : "";
+    unsetenv("DISPLAY");
+    unsetenv("WAYLAND_DISPLAY");
+    {
+        engine::LogCapture log;
+        SdlWindow window;
+        EXPECT_FALSE(window.Open("test"));
+        EXPECT_TRUE(log.contains(LogLevel::Error, "no display was found"));
+    }
+    if (!keptDisplay.empty()) setenv("DISPLAY", keptDisplay.c_str(), 1);
+    if (!kept.empty()) setenv("SDL_VIDEODRIVER", kept.c_str(), 1);
+}

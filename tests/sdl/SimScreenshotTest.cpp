@@ -1,4 +1,5 @@
-// kestro-sim links no window libraries; a screenshot run hands over to its window build.
+// kestro-sim links no window libraries; a screenshot run hands over to its window build. The
+// scene uses only the game's own components (the test ones live in the test binaries).
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
@@ -11,7 +12,7 @@ namespace {
 
 int RunSim(const std::string& arguments) {
     const std::string command = std::string(KESTRO_SIM_PATH) + " --content '" + KESTRO_SOURCE_DIR +
-                                "/tests/fixtures/sim' --scene Walk --frames 3 " + arguments +
+                                "/tests/fixtures/sim' --scene Crates --frames 3 " + arguments +
                                 " > /dev/null 2>&1";
     return std::system(command.c_str());
 }

@@ -246,7 +246,7 @@ TEST_F(RunnerTest, BadContentIsReportedInTheFirstLineAndTheSceneStillRuns) {
     SimResult r =
         RunSim({"--content", kFixture, "--scene", "Mistakes", "--frames", "6", "--watch", "pos:Mover",
                 "--watch", "field:Mover.SimTestMover.pressedAtFrame", "--watch", "active:Middle"});
-    ASSERT_EQ(r.code, 0) << r.output;
+    ASSERT_EQ(r.code, sim::Runner::kExitLoadedWithErrors) << r.output;
     const json& loaded = LineOfFrame(r, 0);
     const std::string field = "scenes/Mistakes.json: object \"Mover\": component \"SimTestMover\": field ";
     EXPECT_TRUE(LogHas(loaded, field + "\"jumps\": expected a whole number")) << r.output;
@@ -438,19 +438,35 @@ TEST_F(RunnerTest, ScreenshotsWithoutTheWindowBuildAreRefused) {
     EXPECT_EQ(r.lines[0]["error"], "screenshots need the window build");
 }
 
-TEST_F(RunnerTest, TheToolRunsTheFixtureAndExitsCleanly) {
-    std::string command = std::string(KESTRO_SIM_PATH) + " --content '" + kFixture +
-                          "' --scene Walk --frames 3 --watch pos:Crate1 2>&1";
+namespace {
+/// Runs the real kestro-sim program; returns its exit code and output.
+int RunTool(const std::string& scene, std::string& output) {
+    std::string command = std::string(KESTRO_SIM_PATH) + " --content '" + kFixture + "' --scene " + scene +
+                          " --frames 3 --watch pos:Crate1 2>&1";
     FILE* pipe = popen(command.c_str(), "r");
-    ASSERT_NE(pipe, nullptr);
-    std::string output;
+    if (!pipe) return -1;
     char buffer[4096];
     for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe)) > 0;) output.append(buffer, n);
     int status = pclose(pipe);
-    ASSERT_TRUE(WIFEXITED(status)) << output;
-    EXPECT_EQ(WEXITSTATUS(status), 0) << output;
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+}  // namespace
+
+TEST_F(RunnerTest, TheToolRunsTheFixtureAndExitsCleanly) {
+    std::string output;
+    EXPECT_EQ(RunTool("Crates", output), 0) << output;
     std::vector<json> lines = SplitLines(output);
     ASSERT_EQ(lines.size(), 4u) << output;
     for (int frame = 0; frame < 4; ++frame) EXPECT_EQ(lines[frame]["frame"], frame);
     EXPECT_EQ(lines[3]["probes"]["pos:Crate1"], json::array({2.0, 1.0}));
+}
+
+TEST_F(RunnerTest, ASceneLoadedWithErrorsStillPlaysAndExitsWithItsOwnCode) {
+    std::string output;
+    // The real tool has no test components: the scene's SimTestMover is a load error.
+    EXPECT_EQ(RunTool("Walk", output), sim::Runner::kExitLoadedWithErrors) << output;
+    std::vector<json> lines = SplitLines(output);
+    ASSERT_EQ(lines.size(), 4u) << output;
+    EXPECT_NE(lines[0]["log"][0]["text"].get<std::string>().find("unknown component \"SimTestMover\""),
+              std::string::npos);
 }

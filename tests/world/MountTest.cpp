@@ -3,6 +3,7 @@
 #include "engine/physics/Body2D.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/ui/Image.h"
+#include "levelflow/GameOverManager.h"
 #include "player/PlayerHorizontalMovement.h"
 #include "player/PlayerJump.h"
 #include "saved/PlayerProgress.h"
@@ -22,6 +23,9 @@ namespace {
 std::string Scene(int howToRide = 0) {
     return R"({"objects": [
         {"name": "Events", "components": [{"type": "EventSystem"}]},
+        {"name": "FinishLevelController", "components": [{"type": "GameOverManager",
+            "componentsOfPlayerToDisable": ["PlayerHorizontalMovement", "PlayerJump"],
+            "removePlayerVelocity": true}]},
         {"name": "Controls", "components": [{"type": "InputControls"}]},
         {"name": "Ground", "layer": "Ground", "components": [
             {"type": "ChainCollider2D", "points": [[-50, 0], [50, 0]], "friction": 0}]},
@@ -275,4 +279,23 @@ TEST_F(MountTest, ImmunityOfTheRiddenMountLastsItsTime) {
     Frame(kFrame);  // 0.5 s reached
     EXPECT_FALSE(Flag(State::PlayerIsInImmunityTime));
     EXPECT_FALSE(KestroSavedData::Player::PlayerStats::_immunityTimeActivated);
+}
+
+TEST_F(MountTest, WinningOrLosingWhileRidingStopsTheMount) {
+    for (const char* end : {"win", "lose"}) {
+        SCOPED_TRACE(end);
+        Start();
+        HeroEntersSeat(-1);
+        Input::KeyDown(Input::KeyCode("right"));
+        Run(30);
+        ASSERT_GT(Get<engine::Body2D>("Horse").velocity().x, 3);
+        Get<GameOverManager>("FinishLevelController").FinishTheGame(end, false);
+        EXPECT_FALSE(Riding());
+        Run(20);
+        Input::KeyUp(Input::KeyCode("right"));
+        EXPECT_NEAR(Get<engine::Body2D>("Horse").velocity().x, 0, 1e-3);
+        const float stoppedAt = Object("Horse").transform().position().x;
+        Run(20);
+        EXPECT_NEAR(Object("Horse").transform().position().x, stoppedAt, 1e-3);
+    }
 }

@@ -280,12 +280,14 @@ def goal(c):
 
 @sprite("bush", 128, 64, pivot=(0.5, 0.0))
 def bush(c):
-    for x, y, r in ((30, 40, 24), (64, 30, 30), (98, 40, 24)):
+    # The outline of the tallest lobe stays inside the picture's top row.
+    lobes = ((30, 42, 21), (64, 34, 28), (98, 42, 21))
+    for x, y, r in lobes:
         c.circle(x, y, r + 3, INK)
-    for x, y, r in ((30, 40, 24), (64, 30, 30), (98, 40, 24)):
+    for x, y, r in lobes:
         c.circle(x, y, r, GRASS)
     c.rect(0, 60, 128, 4, INK)
-    c.circle(56, 22, 8, shade(GRASS, 0.3))
+    c.circle(56, 24, 8, shade(GRASS, 0.3))
 
 
 @sprite("cloud", 160, 80)

@@ -6,8 +6,9 @@ World positions are in world units; the ground's top is at y = 0 unless said oth
 import characters
 import settings
 from ui import LEFT as TEXT_LEFT
-from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, MIDDLE, TOP, TOP_LEFT, TOP_RIGHT, ads, button, canvas, click_emitter, image,
-                label, loading_fields, loading_screen, obj, rect, round_button, stretch, switch, text)
+from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, MIDDLE, TOP, TOP_LEFT, TOP_RIGHT, ads, back_key, button, canvas,
+                click_emitter, image, label, loading_fields, loading_screen, obj, rect, round_button, stretch, switch,
+                text)
 
 # Control indexes of the input catalogue.
 LEFT, RIGHT, UP, CROUCH, JUMP, ATTACK, PAUSE = 0, 1, 2, 3, 4, 5, 8
@@ -133,7 +134,7 @@ def player(x=0.0, y=0.05, extra=()):
         {"type": "PlayerLifeManager", "defaultHealth": 3, "defaultTotalLives": 3, "immunityTime": 1,
          "fillLenghtOfLife": True,
          "killPlayerWhenHealth0": True, "killPlayerWhenLives0": True,
-         "deleteSavePointsOfCurrentLevelWhenLives0": True,
+         "deleteSavePointsOfCurrentLevelWhenLives0": False,  # the video continue is offered then
          "useHealthCounter": True, "healthCounterParent": "HealthIcons",
          "healthIconForLifeCounter": "Life/HealthIcon",
          "showTotalLives": True, "totalLivesText": "LivesDisplay/LivesText", "formatTotalLives": "0"}])
@@ -165,7 +166,7 @@ def player_sounds():
         "audioClip": [s[3] for s in sounds],
         "playLikeLoop": [False] * len(sounds)}], children=[
         emitter("JumpSound", 0.5), emitter("HurtSound", 0.6), emitter("LevelEndSound", 0.7),
-        emitter("CoinSound", 0.5)])
+        emitter("CoinSound", 0.5), emitter("HealSound", 0.6)])
 
 
 def level_controller():
@@ -173,7 +174,8 @@ def level_controller():
         "type": "GameOverManager", "uIOfLevelFinished": "LevelFinishedWindow", "delayToShowLevelFinished": 1,
         "enableSavePoints": True, "uIConfirmContinue": "ContinueWindow", "delayToShowContinueWindow": 1,
         "componentsOfPlayerToDisable": ["PlayerHorizontalMovement", "PlayerJump"],
-        "removePlayerVelocity": True}])
+        "removePlayerVelocity": True, "continueForFree": CONTINUE_PANEL + "ContinueFree",
+        "continueWithVideo": CONTINUE_PANEL + "ContinueByVideo"}])
 
 
 def control(name, sprite, control_index, pos, size, anchor):
@@ -203,51 +205,89 @@ def controls(joystick=False):
     return obj("MobileControls", [stretch()], children=left_side + right_side)
 
 
-def window(name, title, children, active=False):
-    return obj(name, [stretch(), image("", "#0d1020c8")], active=active, children=[
-        obj(name + "Panel", [rect((0, 0), (600, 400)), image("panel")], children=[
-            label(name + "Title", title, (0, 140), (560, 70), MIDDLE, 44)] + children)])
+def window(name, title, children, active=False, size=(600, 400), title_y=140, extra=()):
+    """A full-screen dimmer with a panel; `title` None leaves the title to the caller."""
+    heading = [label(name + "Title", title, (0, title_y), (560, 70), MIDDLE, 44)] if title else []
+    return obj(name, [stretch(), image("", "#0d1020c8")] + list(extra), active=active, children=[
+        obj(name + "Panel", [rect((0, 0), size), image("panel")], children=heading + list(children))])
+
+
+CONTINUE_PANEL = "ContinueWindow/ContinueWindowPanel/"
 
 
 def continue_window():
-    """Offered when the level is lost with a save point behind the player."""
+    """Offered when the level is lost with a save point behind the player: while lives remain the
+    continue is free; when the last life is gone a rewarded video pays for it. The level-end
+    controller shows one of the two parts (its continueForFree and continueWithVideo)."""
     return window("ContinueWindow", "Continue?", [
-        label("ContinueText", "Watch a short video to go on from your last save point.", (0, 75), (560, 60),
-              MIDDLE, 22, "#ffffffd0"),
-        label("ContinueWaiting", "Getting a video ready...", (0, -15), (560, 40), MIDDLE, 24, "#ffd23f"),
-        button("VideoContinue", "Watch video", "button_green", (0, -15), (360, 100), icon="icon_video", font=34),
+        obj("ContinueFree", [rect((0, 0), (560, 260))], children=[
+            label("ContinueFreeText", "Go on from your last save point.", (0, 75), (560, 60), MIDDLE, 22,
+                  "#ffffffd0"),
+            button("ContinueButton", "Continue", "button_green", (0, -15), (360, 100), icon="icon_play", font=34,
+                   behaviours=[{"type": "ButtonToReappearPlayerInSavePoint"}]),
+        ]),
+        obj("ContinueByVideo", [rect((0, 0), (560, 260))], children=[
+            label("ContinueText", "No lives left: watch a short video to go on from your last save point.",
+                  (0, 75), (560, 60), MIDDLE, 22, "#ffffffd0"),
+            label("ContinueWaiting", "Getting a video ready...", (0, -15), (560, 40), MIDDLE, 24, "#ffd23f"),
+            button("VideoContinue", "Watch video", "button_green", (0, -15), (360, 100), icon="icon_video",
+                   font=34),
+        ]),
         button("ContinueGiveUp", "Give up", "button_red", (0, -130), (240, 80), font=30, behaviours=[
             {"type": "ButtonFinishTheGame", "win": False, "disableWindowOfContinue": True}]),
     ])
 
 
+# The score types of the catalogue, in its order: (name shown, icon, pattern of the value).
+SCORE_ROWS = [("Coins", "icon_coin", "0"), ("Gems", "icon_gem", "0"), ("Time", "icon_clock", "0.0 s")]
+
+
 def finished_window():
-    """Shown when the level is won, or lost without a continue."""
-    def score(name, sprite, kind, index, y):
-        return obj(name, [rect((0, y), (300, 50))], children=[
-            obj(name + "Icon", [rect((-110, 0), (44, 44)), image(sprite, raycast=False)]),
-            obj(name + "Value", [rect((30, 0), (220, 50)), text("0", 32, "#ffffff", 3),
-                                 {"type": "ShowScore", "whatToShowSelected": kind, "indexOfScoreselected": index,
-                                  "format": "0"}])])
+    """Shown when the level is won ("Level finished") or lost without a continue ("Level failed"):
+    this run's score and the level's best of every score type, and where to go next."""
+    def cell(name, kind, index, pattern, x):
+        return obj(name, [rect((x, 0), (170, 46)), text("0", 30, "#ffffff"),
+                          {"type": "ShowScore", "whatToShowSelected": kind, "indexOfScoreselected": index,
+                           "format": pattern}])
+
+    def score_row(index, y):
+        caption, icon, pattern = SCORE_ROWS[index]
+        name = "Finished" + caption
+        return obj(name, [rect((0, y), (560, 50))], children=[
+            obj(name + "Icon", [rect((-230, 0), (40, 40)), image(icon, raycast=False)]),
+            obj(name + "Name", [rect((-130, 0), (140, 46)), text(caption, 26, "#ffffffd0", 3, bold=False)]),
+            cell(name + "Value", 1, index, pattern, 40),
+            cell(name + "Best", 2, index, pattern, 200)])
 
     def nav(name, icon, back, x, behaviour):
-        return round_button(name, icon, (x, -110), 110, back=back, behaviours=[dict(behaviour, **loading_fields())])
+        return round_button(name, icon, (x, -150), 100, back=back, behaviours=[
+            dict(behaviour, **loading_fields("FinishedLoadingScreen"))])
 
-    return window("LevelFinishedWindow", "Level finished", [
-        score("FinishedCoins", "icon_coin", 1, 0, 60),
-        score("FinishedBest", "icon_star", 2, 0, 5),
+    titles = [label("LevelFinishedTitle", "Level finished", (0, 170), (560, 70), MIDDLE, 44, active=False),
+              label("LevelFailedTitle", "Level failed", (0, 170), (560, 70), MIDDLE, 44, "#ff8a8a", active=False)]
+    # The title follows how the level ended: won, or lost.
+    title_switch = {"type": "ActivateObjects_PlayerState", "stateActivator": [WIN, LOSE_LEVEL],
+                    "objectToActivates": ["LevelFinishedTitleGroup", "LevelFailedTitleGroup"],
+                    "activateWhileStateTrue": [True, True], "disableWhenStateFalse": [True, True],
+                    "activateByFixedTime": [False, False], "timeToKeepEnable": [0, 0]}
+    header = obj("FinishedHeader", [rect((0, 110), (560, 36))], children=[
+        obj("FinishedHeaderRun", [rect((40, 0), (170, 36)), text("This run", 22, "#ffd23f")]),
+        obj("FinishedHeaderBest", [rect((200, 0), (170, 36)), text("Best", 22, "#ffd23f")])])
+    return window("LevelFinishedWindow", None, titles + [header] + [
+        score_row(i, 60 - 55 * i) for i in range(len(SCORE_ROWS))] + [
         nav("MenuButton", "icon_menu", "square_blue", -150, {"type": "LoadSceneButton", "sceneName": "Start"}),
         nav("ReloadButton", "icon_reload", "square_yellow", 0, {"type": "ReloadLevelButton"}),
         nav("NextLevelButton", "icon_next", "square_green", 150, {"type": "LoadNextLevelButton",
                                                                   "disableGameObject": True}),
-    ])
+        loading_screen("FinishedLoadingScreen"),
+    ], size=(640, 480), extra=[title_switch])
 
 
 def pause_menu():
     menu = window("PauseMenu", "Paused", [
         button("Resume", "Resume", "button_green", (0, 50), (320, 90), icon="icon_play", behaviours=[
             {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True,
-             "audioExceptions": [settings.MUSIC]}]),
+             "audioExceptions": [settings.MUSIC]}, back_key()]),
         round_button("PauseReload", "icon_reload", (-210, -90), 96, back="square_yellow", behaviours=[
             dict({"type": "ReloadLevelButton"}, **loading_fields())]),
         round_button("PauseMenuButton", "icon_back", (-70, -90), 96, back="square_blue", behaviours=[
@@ -277,11 +317,10 @@ def hud(title, joystick=False, extra=(), title_y=-40):
         controls(joystick),
         round_button("Pause", "icon_pause", (-240, -50), 76, TOP_RIGHT, back="square_blue", behaviours=[
             {"type": "PauseButton", "uIOfPause": "PauseMenu", "pauseAllAudioSources": True,
-             "audioExceptions": [settings.MUSIC]},
-            {"type": "PressButtonWithInputControl", "inputControl": {"Index": PAUSE}}]),
+             "audioExceptions": [settings.MUSIC]}, back_key()]),
     ] + list(extra) + [
-        continue_window(),
-        finished_window(),
+        {"template": "LevelFlow/ContinueWindow", "name": "ContinueWindow"},
+        {"template": "LevelFlow/LevelFinishedWindow", "name": "LevelFinishedWindow"},
         pause_menu(),
         loading_screen(),
     ], order=10)
@@ -300,13 +339,20 @@ def level(title, pieces, joystick=False, hud_extra=(), player_x=0.0, title_y=-40
         player_sounds(),
         camera_rig(),
         obj("ContinueOffer", [{"type": "OfferWall", "RewardedVideo": 1, "EnabeOfferWall": True,
-                               "offerWallButton": "VideoContinue", "gameovermanager": "FinishLevelController",
+                               "offerWallButton": CONTINUE_PANEL + "ContinueByVideo/VideoContinue", "gameovermanager": "FinishLevelController",
                                "ScoreType": {"Index": 0}}]),
     ] + pieces + [hud(title, joystick, hud_extra, title_y)]}
 
 
 def goal(x, y=0.0):
     return piece("LevelFlow/Goal", "Goal", x, y)
+
+
+def heart(name, x, y, template="Life/Heart"):
+    """A heart (or an extra life) is gone once taken, so its sound plays on the scene's HealSound."""
+    return piece(template, name, x, y, [
+        {"type": "SoundOnTrigger", "findAudioSourceWithName": True, "objectWithAudioSource": "HealSound",
+         "clipToPlay": "heal", "tagsThatCanActivateTheClip": ["Player", "Mount"]}])
 
 
 def save_point(name, x, y=0.0):
@@ -339,17 +385,17 @@ def level2():
         ground("Ground1", -6, 16),
         *lava_pit("Pool", 16, 19),
         ground("Ground2", 19, 27),
-        ground("Wall", 27, 30, 4.2),
+        ground("Wall", 27, 30, 4.2, 10.2),  # down to the bottom of its neighbours
         ground("Ground3", 30, 52),
         save_point("SavePoint1", 6),
         piece("Life/DamageArea", "HotSprings", 11),
         piece("Life/HealingArea", "HealingSpring", 21.5, 0,
               [{"type": "SpriteRenderer", "sprite": "healing_area", "size": [3, 2]}]),
-        piece("Life/Heart", "Heart1", 25, 1),
+        heart("Heart1", 25, 1),
         save_point("SavePoint2", 33),
         piece("Life/Spikes", "Spike1", 39),
         piece("Life/Spikes", "Spike2", 40),
-        piece("Life/ExtraLife", "ExtraLife1", 39.5, 3),
+        heart("ExtraLife1", 39.5, 3, "Life/ExtraLife"),
         goal(49),
         *coins("Gem", row(3, 2, 0.8) + row(27.8, 3, 4.8) + [(44, 0.8)], "Scores/Gem"),
         *coins("Coin", arc(15.2, 19.8, 1.2, 1.6, 4) + row(34, 3, 0.6)),
@@ -403,6 +449,11 @@ def level4():
     ], joystick=True, hud_extra=[{"template": "LevelFlow/CountdownTimer", "name": "CountdownTimer",
                                   "components": [{"type": "GameTimeDown", "timeOfCounter": 60,
                                                                   "ScoreType": {"Index": 2}}]}], title_y=-90)
+
+
+def templates():
+    """The level windows every level uses, kept as one template each."""
+    return {"LevelFlow/LevelFinishedWindow": finished_window(), "LevelFlow/ContinueWindow": continue_window()}
 
 
 def all_levels():

@@ -22,6 +22,7 @@ import settings  # noqa: E402
 import store  # noqa: E402
 import weapons  # noqa: E402
 import world2  # noqa: E402
+import skeleton  # noqa: E402
 
 CONTENT = os.path.normpath(os.path.join(HERE, "..", "..", "content"))
 LAYERS = ["Default", "TransparentFX", "Ignore Raycast", "", "Water", "UI", "", "", "Ground", "Player", "Enemies", "Mount",
@@ -54,12 +55,14 @@ def main():
     scenes.update(weapons.all_scenes())
     scenes.update(powers.scenes())
     scenes[endless.SCENE] = endless.scene()
+    scenes["LevelSkeleton"] = skeleton.skeleton()
     for name, scene in scenes.items():
         write("scenes/%s.json" % name, settings.complete(scene))
     write("templates/Menus/RewardedVideoOverlay.json", menus.rewarded_video_overlay())
+    write("templates/LevelFlow/LevelBox.json", menus.level_box())
     for path, document in list(platforms_showcase.assets().items()) + list(mechanisms_showcase.assets().items()):
         write(path, document)
-    for name, template in enemies.templates().items():
+    for name, template in list(enemies.templates().items()) + list(levels.templates().items()):
         write("templates/%s.json" % name, template)
     write("templates/Shop/ModalPanel.json", store.confirm_panel())
     for name, template in list(weapons.templates().items()) + list(powers.templates().items()):

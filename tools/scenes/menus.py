@@ -1,15 +1,13 @@
 """The splash, the start menu and the rewarded-video overlay."""
 
-from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, TOP_LEFT, TOP_RIGHT, ads, button, call,
-                camera, canvas, click_emitter, currency, image, label, loading_fields, loading_screen, obj,
+from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, TOP_LEFT, TOP_RIGHT, ads, back_key, button, call,
+                camera, canvas, click_emitter, click_sound, currency, image, label, loading_fields, loading_screen, obj,
                 rect, round_button, stretch, switch, text)
 import endless
 import settings
 
 GAME_PAGE = "https://play.google.com/store/apps/details?id=com.kestro.platformer"
 DEVELOPER_PAGE = "https://play.google.com/store/apps/dev?id=kestro.games"
-LEVELS_OF_WORLD_1 = 4
-LEVELS_OF_WORLD_2 = 5
 
 
 def background():
@@ -55,7 +53,7 @@ def main_panel():
         settings.open_button("SettingsPanel", (-410, 70), BOTTOM_RIGHT, hide="MainPanel"),
         label("ClearedCount", "0", (0, 40), (600, 50), BOTTOM, 30, shadow=False, extra=[
             {"type": "ShowNumberOfLevelsCleared", "showTotalOfLevelsCleared": True,
-             "textFormat": "Levels cleared: 0 of %d" % (LEVELS_OF_WORLD_1 + LEVELS_OF_WORLD_2)}]),
+             "textFormat": "Levels cleared: 0 of {total}"}]),
     ])
 
 
@@ -66,68 +64,74 @@ def world_panel():
                behaviours=[switch("WorldPanel"), switch("LevelsPanel")]),
         label("World1Count", "0", (-220, -70), (380, 40), MIDDLE, 26, shadow=False, extra=[
             {"type": "ShowNumberOfLevelsCleared", "worldNumber": {"Index": 1},
-             "textFormat": "0 of %d cleared" % LEVELS_OF_WORLD_1}]),
+             "textFormat": "0 of {total} cleared"}]),
         button("World2", "World 2", "button_blue", (220, 20), (380, 110), font=44,
                behaviours=[switch("WorldPanel"), switch("World2LevelsPanel")]),
         label("World2Count", "0", (220, -70), (380, 40), MIDDLE, 26, shadow=False, extra=[
             {"type": "ShowNumberOfLevelsCleared", "worldNumber": {"Index": 2},
-             "textFormat": "0 of %d cleared" % LEVELS_OF_WORLD_2}]),
+             "textFormat": "0 of {total} cleared"}]),
         button("WorldBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back", font=30,
-               behaviours=[switch("WorldPanel"), switch("MainPanel")]),
+               behaviours=[switch("WorldPanel"), switch("MainPanel"), back_key()]),
     ])
 
 
-def level_box(number, x, index=None, prefix=""):
-    """A box with its three looks; the playable and cleared looks load the level. `number` is the
-    level's number in its world, `index` its place in the list of all levels."""
-    name = "%sLevel%d" % (prefix, number)
-    index = number if index is None else index
-
+def level_box():
+    """The template of one level box: three looks (cleared, playable, locked; the first two load
+    the level) and the level's best coins below. LevelBoxesOfWorld sets the level of each copy
+    and writes its number where a text reads "{level}"."""
     def look(kind, sprite, clickable, number_colour):
         parts = [rect((0, 0), (150, 150)), image(sprite)]
         if clickable:
-            parts += [{"type": "Button"},
-                      dict({"type": "LoadLevelButton", "levelToLoad": {"Index": index}}, **loading_fields())]
+            parts += [{"type": "Button"}, click_sound(), {"type": "LoadLevelButton"}]
         number_rect = rect((0, 6), (140, 100)) if clickable else rect((0, -44), (140, 30))
-        return obj(name + kind, parts, active=False, children=[
-            obj(name + kind + "Number", [number_rect, text(str(number), 64 if clickable else 22, number_colour)])])
+        return obj("LevelBox" + kind, parts, active=False, id=kind, children=[
+            obj("LevelBox" + kind + "Number", [number_rect, text("{level}", 64 if clickable else 22, number_colour)])])
 
-    return obj(name, [rect((x, 0), (150, 150)),
-                      {"type": "LevelBox", "level": {"Index": index},
-                       "objectToAcivateIfLevelCleared": name + "/" + name + "Cleared",
-                       "objectToActivateIfLevelUnlocked": name + "/" + name + "Open",
-                       "objectToActivateIfLevelLocked": name + "/" + name + "Locked"}],
+    return obj("LevelBox", [rect((0, 0), (150, 150)),
+                            {"type": "LevelBox", "objectToAcivateIfLevelCleared": "Cleared",
+                             "objectToActivateIfLevelUnlocked": "Open", "objectToActivateIfLevelLocked": "Locked"}],
                children=[look("Cleared", "level_box_cleared", True, "#ffffff"),
                          look("Open", "level_box_open", True, "#ffffff"),
-                         look("Locked", "level_box_locked", False, "#ffffffb0")])
+                         look("Locked", "level_box_locked", False, "#ffffffb0"),
+                         obj("LevelBoxBest", [rect((0, -105), (150, 36))], children=[
+                             obj("LevelBoxBestIcon", [rect((-40, 0), (30, 30)), image("icon_coin", raycast=False)]),
+                             obj("LevelBoxBestValue", [rect((14, 0), (80, 36)), text("0", 24, "#ffffff", LEFT),
+                                                       {"type": "ShowScore", "whatToShowSelected": 2,
+                                                        "indexOfScoreselected": 0, "format": "0"}])])])
 
 
 def levels_panel():
-    xs = [-300, -100, 100, 300]
     return obj("LevelsPanel", [stretch()], active=False, children=[
         label("LevelsTitle", "World 1", (0, -170), (800, 80), TOP, 52),
-        obj("LevelBoxes", [rect((0, 0), (900, 200))], children=[level_box(i + 1, x) for i, x in enumerate(xs)] + [
+        obj("LevelBoxes", [rect((0, 20), (900, 200)),
+                           dict({"type": "LevelBoxesOfWorld", "worldNumber": {"Index": 1},
+                                 "levelBoxTemplate": "LevelFlow/LevelBox", "boxSpacing": 200},
+                                loadingScreen="LoadingScreen",
+                                progressBar="LoadingScreen/LoadingScreenBar/LoadingScreenFill")], children=[
             obj("NextMarker", [rect((-300, 110), (56, 56)), image("icon_star", raycast=False)])]),
         obj("MarkerMover", [{"type": "MoveObjectToCurrentLevelBox", "whatToLookFor": 0,
                              "objectToMove": "NextMarker", "moveToExactPosition": True, "dontCopyYPos": True}]),
         label("LevelsHint", "Clear a level to open the next one", (0, -150), (800, 40), MIDDLE, 24),
         endless.bonus_box(),
         button("LevelsBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back", font=30,
-               behaviours=[switch("LevelsPanel"), switch("WorldPanel")]),
+               behaviours=[switch("LevelsPanel"), switch("WorldPanel"), back_key()]),
     ])
 
 
 def world2_levels_panel():
     """World 2's boxes; its levels follow World 1's in the list of all levels. No next-level marker:
     the marker of World 1's panel already follows the next level, whatever world it is in."""
-    xs = [-400 + 200 * i for i in range(LEVELS_OF_WORLD_2)]
     return obj("World2LevelsPanel", [stretch()], active=False, children=[
         label("World2LevelsTitle", "World 2 - The caves", (0, -170), (800, 80), TOP, 52),
-        obj("World2LevelBoxes", [rect((0, 0), (1100, 200))], children=[
-            level_box(i + 1, x, LEVELS_OF_WORLD_1 + i + 1, "World2") for i, x in enumerate(xs)]),
-        label("World2LevelsHint", "Clear World 1 to open the caves", (0, -150), (800, 40), MIDDLE, 24),
+        obj("World2LevelBoxes", [rect((0, 20), (1100, 200)),
+                                 dict({"type": "LevelBoxesOfWorld", "worldNumber": {"Index": 2},
+                                       "levelBoxTemplate": "LevelFlow/LevelBox", "boxSpacing": 200,
+                                       "boxNamePrefix": "World2Level"},
+                                      loadingScreen="LoadingScreen",
+                                      progressBar="LoadingScreen/LoadingScreenBar/LoadingScreenFill")]),
+        label("World2LevelsHint", "Clear World 1 to open the caves", (0, -170), (800, 40), MIDDLE, 24),
         button("World2LevelsBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back",
-               font=30, behaviours=[switch("World2LevelsPanel"), switch("WorldPanel")]),
+               font=30, behaviours=[switch("World2LevelsPanel"), switch("WorldPanel"), back_key()]),
     ])
 
 
@@ -141,14 +145,21 @@ def reward_panel(name="RewardPanel", message="You earned 50 coins!"):
     ])
 
 
-def start():
-    return {"objects": [
+def menu_basics():
+    """What every menu scene has: click sounds, a camera, ads, the event system and the controls."""
+    return [
         click_emitter(),
         settings.music("music_menu"),
         *settings.option_objects(),
         camera(),
         ads(),
         obj("Events", [{"type": "EventSystem"}]),
+        obj("InputControls", [{"type": "InputControls"}]),
+    ]
+
+
+def start():
+    return {"objects": menu_basics() + [
         obj("ArrivalPanel", [{"type": "ShowAskedMenuPanel", "panelName": "LevelSelection",
                               "panelsToShow": ["WorldPanel"], "panelsToHide": ["MainPanel"]}]),
         obj("Menu", [{"type": "MainMenuScript", "gameStorePageAddress": GAME_PAGE,

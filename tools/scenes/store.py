@@ -10,7 +10,7 @@ objects), so the panel's holder "Confirm" stays active, outside every page, and 
 import menus
 import settings
 from characters import CHARACTERS, clothing_slots
-from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, ads, button, call, camera, canvas,
+from ui import (BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, ads, back_key, button, call, camera, canvas,
                 click_emitter, currency, image, label, loading_fields, loading_screen, obj, rect, stretch, text)
 
 COINS = 0
@@ -193,6 +193,7 @@ def store():
         camera("#5bb8ee"),
         ads(),
         obj("Events", [{"type": "EventSystem"}]),
+        obj("InputControls", [{"type": "InputControls"}]),  # Escape and the back key go back
     ] + preview() + [
         canvas("StoreCanvas", [
             label("Title", "Store", (0, -50), (600, 80), TOP, 60),
@@ -210,7 +211,7 @@ def store():
                                 "EnabeOfferWall": True, "offerWallButton": "StoreFreeCoins",
                                 "offerWallPanel": "StoreRewardPanel"}]),
             button("StoreBack", "Menu", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back", font=30,
-                   behaviours=[dict({"type": "LoadSceneButton", "sceneName": "Start"}, **loading_fields())]),
+                   behaviours=[dict({"type": "LoadSceneButton", "sceneName": "Start"}, **loading_fields()), back_key()]),
             menus.reward_panel("StoreRewardPanel"),
             {"template": "Shop/ModalPanel", "name": "Confirm"},
             loading_screen(),

@@ -108,6 +108,12 @@ def round_button(name, sprite, pos, size=96, anchor=MIDDLE, behaviours=(), on_cl
                children=children)
 
 
+def back_key():
+    """Escape (and the phone's back key, which reads as escape) presses the button it sits on: the
+    Pause control of the input catalogue. It acts only while nothing is shown over the button."""
+    return {"type": "PressButtonWithInputControl", "inputControl": {"Index": 8}}
+
+
 def call(target, component, method, argument=None):
     c = {"target": target, "component": component, "method": method}
     if argument is not None:

@@ -65,6 +65,7 @@ bool ReadFlag(Parser& p, const std::string& flag, Options& o) {
     if (flag == "--dump-store") return p.text(flag, o.dumpStorePath);
     if (flag == "--autopilot") return o.autopilot = true;
     if (flag == "--help" || flag == "-h") return o.help = true;
+    if (flag == "--describe") return o.describe = true;
     if (flag == "--watch") {
         std::string probe;
         if (!p.text(flag, probe)) return false;
@@ -79,7 +80,7 @@ std::string CheckCombination(const Parser& p, const Options& o) {
     if (p.sawStore && p.sawMemoryStore) return "--store and --memory-store exclude each other";
     if (o.screenshotFile.empty() != (o.screenshotFrame < 0)) return "--screenshot and --at-frame go together";
     if (!o.runsScene()) {
-        if (o.dumpStorePath.empty()) return "--scene is required";
+        if (o.dumpStorePath.empty() && !o.describe) return "--scene is required";
         return "";
     }
     if (o.contentRoot.empty()) return "--content is required";
@@ -110,9 +111,11 @@ const char* UsageText() {
            "                  [--store PATH | --memory-store] [--seed N] [--watch PROBE]... [--every K]\n"
            "                  [--screenshot FILE --at-frame N] [--dump-store PATH] [--autopilot]\n"
            "       kestro-sim --dump-store PATH\n"
+           "       kestro-sim --describe   (every component with its fields, types and defaults, as JSON)\n"
            "probes: pos:OBJ vel:OBJ active:OBJ field:OBJ.Component.field state:NAME enemy:OBJ.STATE time\n"
            "        saved:int|float|string|bool:KEY scene water:OBJ weapon:OBJ power:NAME\n"
-           "        power:magnet emitter:OBJ objects\n";
+           "        power:magnet emitter:OBJ objects count:NAME enabled:OBJ.Component rot:OBJ scale:OBJ\n"
+           "        anim:OBJ.parameter sound:OBJ weaponuse:N attack:N\n";
 }
 
 }  // namespace sim

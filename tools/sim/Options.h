@@ -22,6 +22,7 @@ struct Options {
     std::string dumpStorePath;
     bool autopilot = false;  ///< an endless runner plays: Right held, jumps over what lies ahead
     bool help = false;
+    bool describe = false;  ///< print every component type with its fields instead of running
 
     bool runsScene() const { return !scene.empty(); }
 };

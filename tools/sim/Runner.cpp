@@ -84,10 +84,15 @@ int Runner::runScene(std::ostream& out) {
     {
         engine::Engine engine;
         engine::Random::Seed(options_.seed);
+        const size_t linesBeforeLoad = log_.size();
         if (!engine.LoadSceneNow(options_.scene)) {
             printError(out, "scene \"" + options_.scene + "\" could not be loaded");
             code = 1;
         } else {
+            // The run goes on, so the errors can be read in context; the exit code tells a
+            // designer's check that the scene has mistakes.
+            for (size_t i = linesBeforeLoad; i < log_.size(); ++i)
+                if (log_[i].level == engine::LogLevel::Error) code = kExitLoadedWithErrors;
             reportFrame(out, 0, engine);
             Autopilot autopilot;
             // Counted so that the largest --frames does not step past the end of an int.
@@ -103,7 +108,7 @@ int Runner::runScene(std::ostream& out) {
     // A run whose progress did not reach the file must not look like a good one.
     if (!engine::ActiveStore().Commit()) {
         printError(out, "saved progress could not be written at the end of the run");
-        if (code == 0) code = 1;
+        if (code == 0 || code == kExitLoadedWithErrors) code = 1;
     }
     // Closes a store file so it can be dumped or reopened.
     engine::InstallStore(engine::MakeMemoryStore());

@@ -23,9 +23,11 @@ using Screenshotter = std::function<bool(engine::Engine& engine, const std::stri
 class Runner {
   public:
     explicit Runner(Options options, Screenshotter screenshot = {});
-    /// Returns the exit code: 0, 1 when the scene could not be loaded, 2 for bad options,
-    /// probes or input script (reported as {"error":...} lines before any frame).
+    /// Returns the exit code: 0; 1 when the scene could not be loaded or its progress could not be
+    /// saved at the end; 2 for bad options, probes or input script (reported as {"error":...} lines
+    /// before any frame); 3 when the scene loaded with errors (every frame is still played).
     int Run(std::ostream& out);
+    static constexpr int kExitLoadedWithErrors = 3;
 
   private:
     int runScene(std::ostream& out);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "tools/sim/Describe.h"
 #include "tools/sim/Options.h"
 #include "tools/sim/Runner.h"
 
@@ -59,5 +60,9 @@ int main(int argc, char** argv) {
     if (!options->screenshotFile.empty()) HandOverToWindowBuild(argv);
 #endif
     std::ios::sync_with_stdio(false);
+    if (options->describe) {
+        sim::DescribeComponents(std::cout);
+        return 0;
+    }
     return sim::Runner(*options, MakeScreenshotter()).Run(std::cout);
 }
