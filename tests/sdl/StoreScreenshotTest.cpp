@@ -1,6 +1,7 @@
-// The Store drawn offscreen, page by page and with the confirmation panel open: every active
-// button of the page shows up at its place, the chosen bird stands left of the pages, and the
-// panel covers the page. Set KESTRO_SCREENSHOT_DIR to keep the pictures.
+// The Store drawn offscreen, page by page and with the confirmation panel open, and the start
+// menu's settings screen: every active button of the page shows up at its place, the chosen bird
+// stands left of the pages, and the panel covers the page. Set KESTRO_SCREENSHOT_DIR to keep the
+// pictures.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
@@ -120,4 +121,30 @@ TEST_F(StoreScreenshotTest, EveryPageDrawsItsButtonsAndTheChosenBird) {
         ExpectButtonsDrawnUnder(engine, shot, page);
         SDL_FreeSurface(shot);
     }
+}
+
+// The start menu's gear opens the settings screen over the dimmed menu: both sliders, both
+// on/off pictures, the touch-controls box and Back are drawn, and Back brings the menu again.
+TEST_F(StoreScreenshotTest, TheSettingsScreenDrawsEveryControl) {
+    Engine engine;
+    ASSERT_TRUE(engine.LoadSceneNow("Start"));
+    Frames(engine, 3);
+    GameObject* gear = engine.FindObjectByName("SettingsButton");
+    ASSERT_NE(gear, nullptr);
+    ASSERT_TRUE(EventSystem::Click(*gear));
+    Frames(engine, 2);
+    SDL_Surface* settings = Shot(engine, "settings");
+    ASSERT_NE(settings, nullptr);
+    for (const char* control : {"MusicSlider", "MusicButton", "EffectsSlider", "EffectsButton",
+                                "ControlsToggle", "SettingsPanelBack"}) {
+        GameObject* o = engine.FindObjectByName(control);
+        ASSERT_NE(o, nullptr) << control;
+        EXPECT_TRUE(o->activeInHierarchy()) << control;
+        EXPECT_GT(Colours(settings, o->GetComponent<RectTransform>()->screenRect()), 3) << control;
+    }
+    SDL_FreeSurface(settings);
+    ASSERT_TRUE(EventSystem::Click(*engine.FindObjectByName("SettingsPanelBack")));
+    Frames(engine, 1);
+    EXPECT_FALSE(engine.FindObjectByName("SettingsPanel", true)->activeSelf());
+    EXPECT_TRUE(engine.FindObjectByName("MainPanel", true)->activeSelf());
 }
