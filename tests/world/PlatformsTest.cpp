@@ -24,14 +24,14 @@ std::string Platform(const std::string& name, float x, float y, const std::strin
            components + "]}";
 }
 
-class SpecialPlatformsTest : public WorldSceneTest {
+class PlatformsTest : public WorldSceneTest {
   protected:
     PlayerHorizontalMovement& HeroMovement() { return Get<PlayerHorizontalMovement>("Hero"); }
 };
 
 // ---------------------------------------------------------------- moving platform
 
-TEST_F(SpecialPlatformsTest, APassengerRidesWithThePlatformUprightAndIsLetGoWhenItJumpsOff) {
+TEST_F(PlatformsTest, APassengerRidesWithThePlatformUprightAndIsLetGoWhenItJumpsOff) {
     Start(Scene(Platform("Lift", 6, 2, R"({"type": "MovingPlatform"})"), Hero(6.5f, 2.2f)));
     Run(30);
     ASSERT_EQ(Object("Hero").parent(), &Object("Lift"));
@@ -55,7 +55,7 @@ TEST_F(SpecialPlatformsTest, APassengerRidesWithThePlatformUprightAndIsLetGoWhen
     EXPECT_TRUE(Get<MovingPlatform>("Lift").originalRotationsOfObjects.empty());
 }
 
-TEST_F(SpecialPlatformsTest, LeavingAPlatformDoesNotTearThePassengerFromTheNextOne) {
+TEST_F(PlatformsTest, LeavingAPlatformDoesNotTearThePassengerFromTheNextOne) {
     Start(Scene(Platform("A", 20, 2, R"({"type": "MovingPlatform"})") + "," +
                 Platform("B", 23, 2, R"({"type": "MovingPlatform"})") + R"(,
         {"name": "Seat", "position": [30, 1]})"));
@@ -73,7 +73,7 @@ TEST_F(SpecialPlatformsTest, LeavingAPlatformDoesNotTearThePassengerFromTheNextO
 
 // ---------------------------------------------------------------- conveyor
 
-TEST_F(SpecialPlatformsTest, TheConveyorPushesSlowsRunnersAgainstItAndLetsGo) {
+TEST_F(PlatformsTest, TheConveyorPushesSlowsRunnersAgainstItAndLetsGo) {
     Start(
         Scene(Platform("Belt", 20, 0, R"({"type": "PlatformOfVelocity", "sideToMove": 0, "velocityToAdd": 0.5,
         "retentionForTheOtheSide": 2, "velocityToAddIfCrouch": 1})")));
@@ -108,7 +108,7 @@ TEST_F(SpecialPlatformsTest, TheConveyorPushesSlowsRunnersAgainstItAndLetsGo) {
     EXPECT_TRUE(movement.startToReduceVelocityInX);
 }
 
-TEST_F(SpecialPlatformsTest, TheConveyorPushesEachMoverOfItsEventsNotTheLastOneKept) {
+TEST_F(PlatformsTest, TheConveyorPushesEachMoverOfItsEventsNotTheLastOneKept) {
     Start(Scene(
         Platform("Belt", 20, 0, R"({"type": "PlatformOfVelocity", "sideToMove": 1, "velocityToAdd": 1})") +
         R"(, {"name": "Other", "tag": "Player", "position": [-10, 1], "components": [
@@ -128,10 +128,10 @@ TEST_F(SpecialPlatformsTest, TheConveyorPushesEachMoverOfItsEventsNotTheLastOneK
 
 // ---------------------------------------------------------------- ice
 
-class IceTest : public SpecialPlatformsTest {
+class IceTest : public PlatformsTest {
   protected:
     void SetUp() override {
-        SpecialPlatformsTest::SetUp();
+        PlatformsTest::SetUp();
         SlipperyPlatformForPlayer::timerForWaitToRecoverVelocities = 0;
     }
     void StartOnIce(const std::string& heroExtra = "") {
@@ -206,7 +206,7 @@ TEST(IceEasing, SnapsToTheTargetOnceCloseEnough) {
 
 // ---------------------------------------------------------------- brick, spring, inversor
 
-TEST_F(SpecialPlatformsTest, ABumpedBrickRisesByFixedStepsAndReturnsAtItsSpeed) {
+TEST_F(PlatformsTest, ABumpedBrickRisesByFixedStepsAndReturnsAtItsSpeed) {
     Start(Scene(R"({"name": "Brick", "position": [10, 4], "components": [{"type": "BoxCollider2D"}]},
         {"name": "Bumper", "position": [10, 3.4], "components": [
             {"type": "BoxCollider2D", "size": [1, 0.2], "isTrigger": true},
@@ -230,7 +230,7 @@ TEST_F(SpecialPlatformsTest, ABumpedBrickRisesByFixedStepsAndReturnsAtItsSpeed) 
     EXPECT_TRUE(Get<engine::BoxCollider2D>("Bumper").enabled());
 }
 
-TEST_F(SpecialPlatformsTest, TheSpringThrowsABodyUpKeepingItsSideSpeed) {
+TEST_F(PlatformsTest, TheSpringThrowsABodyUpKeepingItsSideSpeed) {
     Start(Scene(R"({"name": "Spring", "position": [10, 0], "components": [{"type": "BoxCollider2D"},
         {"type": "AddForceToUp", "jumpForceToAdd": 15}]})"));
     HeroBody().setVelocity({2, -6});
@@ -239,7 +239,7 @@ TEST_F(SpecialPlatformsTest, TheSpringThrowsABodyUpKeepingItsSideSpeed) {
     Get<AddForceToUp>("Spring").onContactBegin(Touch("Ground"));  // no body: nothing
 }
 
-TEST_F(SpecialPlatformsTest, TheInversorTurnsThePlayerAndOnlyARiddenMount) {
+TEST_F(PlatformsTest, TheInversorTurnsThePlayerAndOnlyARiddenMount) {
     Start(Scene(R"({"name": "Switch", "components": [{"type": "VelocityInversorOfPlayer"}]},
         {"name": "Trap", "components": [{"type": "VelocityInversorOfPlayer", "activatorOfAction": 1}]},
         {"name": "Horse", "tag": "Mount", "position": [20, 1], "components": [{"type": "Body2D"},
