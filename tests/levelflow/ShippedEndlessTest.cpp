@@ -79,17 +79,19 @@ TEST_F(ShippedEndlessTest, ALostRunKeepsItsDistanceAsTheBestInItsOwnEndWindow) {
     Play(10 * 60);
     const int metres = engine_->FindObjectOfType<DistanceDisplay>()->WholeMetres();
     ASSERT_GT(metres, 30);
+    EXPECT_FALSE(Levels::IsLevelCleared(kEndless));
     engine_->FindObjectOfType<GameOverManager>()->FinishTheGame("lose", true);
     Run(1.5f);
     EXPECT_EQ(KestroSavedData::Scores::Score::GetBestScoreOfLevel(kDistance, kEndless), metres);
     EXPECT_TRUE(Shown("RunOverWindow")) << "no save point: no continue";
-    EXPECT_FALSE(Shown("LevelFinishedWindow")) << "the run is never cleared, so it offers no next level";
+    EXPECT_FALSE(Shown("LevelFinishedWindow")) << "the run is never won, so it offers no next level";
     EXPECT_EQ(Object("RunDistance").GetComponent<engine::Text>()->text, std::to_string(metres) + " m");
     EXPECT_EQ(Object("RunBest").GetComponent<engine::Text>()->text, "Best " + std::to_string(metres) + " m");
     EXPECT_EQ(Object("BestDistance").GetComponent<engine::Text>()->text,
               "Best " + std::to_string(metres) + " m")
         << "the best on screen during the run follows";
-    EXPECT_FALSE(Levels::IsLevelCleared(kEndless));
+    EXPECT_TRUE(Levels::IsLevelCleared(kEndless))
+        << "a run played to its end counts among the cleared levels";
 }
 
 }  // namespace

@@ -122,7 +122,9 @@ def run_over_window():
     def nav(name, icon, back, x, behaviour):
         return round_button(name, icon, (x, -120), 100, back=back, behaviours=[dict(behaviour, **loading_fields())])
 
-    return obj("RunOverWindow", [stretch(), image("", "#0d1020c8")], active=False, children=[
+    # A run played to its end counts as cleared, so the menu's count of cleared levels can be full.
+    return obj("RunOverWindow", [stretch(), image("", "#0d1020c8"), {"type": "ClearLevelWhenShown"}],
+               active=False, children=[
         obj("RunOverPanel", [rect((0, 0), (600, 400)), image("panel")], children=[
             label("RunOverTitle", "Run over", (0, 140), (560, 70), MIDDLE, 44),
             value("RunDistance", 1, DISTANCE_SCORE, "0 m", 65, 48),
