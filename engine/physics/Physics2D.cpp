@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include <box2d/b2_distance.h>
+
 #include "engine/GameObject.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsInternal.h"
@@ -10,6 +12,8 @@
 namespace engine {
 namespace {
 constexpr float kLongestRay = 1e6f;  // metres; an endless ray stops here
+// Touching with the rim counts; the distance comes back with rounding of about this much.
+constexpr float kRimTolerance = 1e-4f;  // metres
 
 PhysicsWorld::Impl& World() {
     PhysicsWorld& physics = Engine::Current().physics();
@@ -45,9 +49,30 @@ struct CircleQuery final : b2QueryCallback {
         for (int i = 0; i < shape->GetChildCount(); ++i) {
             b2AABB part;
             shape->ComputeAABB(&part, xf, i);
-            if (b2TestOverlap(box, part) && b2TestOverlap(&circle, 0, shape, i, identity, xf)) return true;
+            if (b2TestOverlap(box, part) &&
+                AuthoredDistance(*shape, i, xf) <= circle.m_radius + kRimTolerance)
+                return true;
         }
         return false;
+    }
+
+    /// From the circle's centre to the shape as authored: Box2D's polygons and edges carry a
+    /// 1 cm skin that the game never drew and must not feel (a ground test would see ground
+    /// 1 cm below the feet).
+    float AuthoredDistance(const b2Shape& shape, int child, const b2Transform& xf) const {
+        b2DistanceInput in;
+        in.proxyA.Set(&circle, 0);
+        in.proxyA.m_radius = 0;
+        in.proxyB.Set(&shape, child);
+        if (shape.GetType() != b2Shape::e_circle) in.proxyB.m_radius = 0;
+        in.transformA = identity;
+        in.transformB = xf;
+        in.useRadii = true;
+        b2SimplexCache cache;
+        cache.count = 0;
+        b2DistanceOutput result;
+        b2Distance(&result, &cache, &in);
+        return result.distance;
     }
 };
 

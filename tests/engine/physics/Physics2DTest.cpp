@@ -44,6 +44,27 @@ TEST_F(Physics2DTest, OverlapCircleFindsCollidersOnTheMaskedLayersOnly) {
     }
 }
 
+TEST_F(Physics2DTest, OverlapsAnswerForTheShapeAsAuthoredNotBox2DsSkin) {
+    GameObject* floor = engine.CreateObject("Floor");
+    floor->setLayer(groundLayer);
+    floor->AddComponent<ChainCollider2D>()->setPoints({{10, 0}, {20, 0}});
+    struct Case {
+        Vec2 center;
+        bool touches;
+    };
+    // A ground checker of radius 0.15: touching at its rim, not 5 mm above (inside the 1 cm skin).
+    const Case cases[] = {{{0, 0.5f + 0.149f}, true}, {{0, 0.5f + 0.155f}, false},  // box top
+                          {{15, 0.149f}, true},       {{15, 0.155f}, false},        // chain
+                          {{-2 - 0.155f, 0}, false},  {{-2 - 0.149f, 0}, true}};    // box side
+    for (const Case& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.center.x << ", " << c.center.y);
+        EXPECT_EQ(Physics2D::OverlapCircle(c.center, 0.15f, GroundMask()) != nullptr, c.touches);
+    }
+    // Rays too meet the surface itself.
+    EXPECT_NEAR(Physics2D::Raycast({1, 3}, {0, -1}, 3, GroundMask()).distance, 2.5f, 1e-4);
+    EXPECT_NEAR(Physics2D::Raycast({15, 3}, {0, -1}, 5, GroundMask()).distance, 3.f, 1e-4);
+}
+
 TEST_F(Physics2DTest, OverlapCircleAllListsEachColliderOnce) {
     Circle("Bead", {0, 1.5f}, 0.3f, BodyType::Kinematic);
     std::vector<Collider2D*> found;
