@@ -30,12 +30,16 @@ void MoveObjectToCurrentLevelBox::Describe(engine::Fields<MoveObjectToCurrentLev
         KESTRO_FIELD(MoveObjectToCurrentLevelBox, objectToMove))(
         KESTRO_FIELD(MoveObjectToCurrentLevelBox, moveToExactPosition))(KESTRO_FIELD(
         MoveObjectToCurrentLevelBox, dontCopyYPos))(KESTRO_FIELD(MoveObjectToCurrentLevelBox, dontCopyXPos));
+    f(KESTRO_FIELD(MoveObjectToCurrentLevelBox, levelBoxesParent))(
+        KESTRO_FIELD(MoveObjectToCurrentLevelBox, hideWhenNoBox));
 }
 
 void MoveObjectToCurrentLevelBox::onCreate() {
     levelBoxes.clear();
-    for (LevelBox* box : gameObject().engine().FindObjectsOfType<LevelBox>())
-        levelBoxes.push_back(box->ref<LevelBox>());
+    const std::vector<LevelBox*> found = levelBoxesParent
+                                             ? levelBoxesParent->GetComponentsInChildren<LevelBox>(false)
+                                             : gameObject().engine().FindObjectsOfType<LevelBox>();
+    for (LevelBox* box : found) levelBoxes.push_back(box->ref<LevelBox>());
 }
 
 LevelBox* MoveObjectToCurrentLevelBox::FindBox() const {
@@ -54,6 +58,7 @@ LevelBox* MoveObjectToCurrentLevelBox::FindBox() const {
 
 void MoveObjectToCurrentLevelBox::onStart() {
     LevelBox* box = FindBox();
+    if (hideWhenNoBox && objectToMove) objectToMove->SetActive(box != nullptr);
     if (!box) return;
     engine::GameObject& moved = *objectToMove;
     const engine::Vec3 own = LocalPosition(moved);

@@ -50,6 +50,45 @@ TEST_F(ShippedMenusTest, TheLevelsButtonLeadsToTheWorldAndItsLevelBoxes) {
     EXPECT_TRUE(Shown("MainPanel"));
 }
 
+TEST_F(ShippedMenusTest, EachWorldsPageShowsItsStarOverItsOwnNextLevelOnly) {
+    struct Case {
+        int world1Cleared, world2Cleared;
+        const char* world1Star;  // the box under the star, or nullptr: no star
+        const char* world2Star;
+    };
+    const Case cases[] = {
+        {0, 0, "Level1", nullptr},       {2, 0, "Level3", nullptr}, {4, 0, nullptr, "World2Level1"},
+        {4, 3, nullptr, "World2Level4"}, {4, 5, nullptr, nullptr},
+    };
+    for (const Case& c : cases) {
+        engine::InstallStore(engine::MakeMemoryStore());
+        for (int l = 1; l <= c.world1Cleared; ++l)
+            KestroSavedData::Levels::SetLevelCleared("World 1 - Level " + std::to_string(l), true);
+        for (int l = 1; l <= c.world2Cleared; ++l)
+            KestroSavedData::Levels::SetLevelCleared("World 2 - Level " + std::to_string(l), true);
+        Start("Start");
+        Run(0.1f);
+        // World 2's page first, so both pages' boxes are in the scene when World 1's opens.
+        ASSERT_TRUE(Click("Levels"));
+        ASSERT_TRUE(Click("World2"));
+        Run(0.05f);
+        ASSERT_TRUE(Click("World2LevelsBack"));
+        ASSERT_TRUE(Click("World1"));
+        Run(0.05f);
+        const std::pair<const char*, const char*> pages[] = {{"NextMarker", c.world1Star},
+                                                             {"World2NextMarker", c.world2Star}};
+        for (const auto& [marker, box] : pages) {
+            SCOPED_TRACE(std::string(marker) + " with " + std::to_string(c.world1Cleared) + " + " +
+                         std::to_string(c.world2Cleared) + " levels cleared");
+            ASSERT_EQ(Object(marker).activeSelf(), box != nullptr);
+            if (!box) continue;
+            EXPECT_NEAR(Object(marker).GetComponent<engine::RectTransform>()->anchoredPosition.x,
+                        Object(box).GetComponent<engine::RectTransform>()->anchoredPosition.x, 1e-3);
+            EXPECT_TRUE(Object(std::string(box) + "Open").activeSelf()) << "the star is over a playable box";
+        }
+    }
+}
+
 TEST_F(ShippedMenusTest, TheCavesOpenWhenWorldOneIsClearedAndTheirFirstBoxLoadsTheirFirstLevel) {
     Start("Start");
     Run(0.1f);

@@ -100,6 +100,20 @@ def level_box():
                                                         "indexOfScoreselected": 0, "format": "0"}])])])
 
 
+def next_marker(name):
+    """The star over the box of the level to play next; a child of the boxes' strip, so it takes
+    a box's place."""
+    return obj(name, [rect((-300, 110), (56, 56)), image("icon_star", raycast=False)])
+
+
+def marker_mover(name, marker, boxes):
+    """Moves a world's marker over the next level among that world's boxes only, and hides it
+    while the next level is in another world (this one all cleared, or not open yet)."""
+    return obj(name, [{"type": "MoveObjectToCurrentLevelBox", "whatToLookFor": 0, "objectToMove": marker,
+                       "moveToExactPosition": True, "dontCopyYPos": True, "levelBoxesParent": boxes,
+                       "hideWhenNoBox": True}])
+
+
 def levels_panel():
     return obj("LevelsPanel", [stretch()], active=False, children=[
         label("LevelsTitle", "World 1", (0, -170), (800, 80), TOP, 52),
@@ -108,9 +122,8 @@ def levels_panel():
                                  "levelBoxTemplate": "LevelFlow/LevelBox", "boxSpacing": 200},
                                 loadingScreen="LoadingScreen",
                                 progressBar="LoadingScreen/LoadingScreenBar/LoadingScreenFill")], children=[
-            obj("NextMarker", [rect((-300, 110), (56, 56)), image("icon_star", raycast=False)])]),
-        obj("MarkerMover", [{"type": "MoveObjectToCurrentLevelBox", "whatToLookFor": 0,
-                             "objectToMove": "NextMarker", "moveToExactPosition": True, "dontCopyYPos": True}]),
+            next_marker("NextMarker")]),
+        marker_mover("MarkerMover", "NextMarker", "LevelBoxes"),
         label("LevelsHint", "Clear a level to open the next one", (0, -150), (800, 40), MIDDLE, 24),
         endless.bonus_box(),
         button("LevelsBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back", font=30,
@@ -119,8 +132,7 @@ def levels_panel():
 
 
 def world2_levels_panel():
-    """World 2's boxes; its levels follow World 1's in the list of all levels. No next-level marker:
-    the marker of World 1's panel already follows the next level, whatever world it is in."""
+    """World 2's boxes; its levels follow World 1's in the list of all levels."""
     return obj("World2LevelsPanel", [stretch()], active=False, children=[
         label("World2LevelsTitle", "World 2 - The caves", (0, -170), (800, 80), TOP, 52),
         obj("World2LevelBoxes", [rect((0, 20), (1100, 200)),
@@ -128,7 +140,9 @@ def world2_levels_panel():
                                        "levelBoxTemplate": "LevelFlow/LevelBox", "boxSpacing": 200,
                                        "boxNamePrefix": "World2Level"},
                                       loadingScreen="LoadingScreen",
-                                      progressBar="LoadingScreen/LoadingScreenBar/LoadingScreenFill")]),
+                                      progressBar="LoadingScreen/LoadingScreenBar/LoadingScreenFill")],
+            children=[next_marker("World2NextMarker")]),
+        marker_mover("World2MarkerMover", "World2NextMarker", "World2LevelBoxes"),
         label("World2LevelsHint", "Clear World 1 to open the caves", (0, -170), (800, 40), MIDDLE, 24),
         button("World2LevelsBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back",
                font=30, behaviours=[switch("World2LevelsPanel"), switch("WorldPanel"), back_key()]),
