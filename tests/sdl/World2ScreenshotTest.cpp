@@ -25,7 +25,7 @@ struct Shot {
 };
 
 const Shot kShots[] = {
-    {"World2-Level1", "Beetle1", 120}, {"World2-Level2", "Bat1", 850},    {"World2-Level3", "Boar1", 980},
+    {"World2-Level1", "Beetle1", 120}, {"World2-Level2", "Bat1", 740},    {"World2-Level3", "Boar1", 980},
     {"World2-Level4", "Bat1", 1190},   {"World2-Level5", "BatKing", 460},
 };
 

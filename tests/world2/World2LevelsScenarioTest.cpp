@@ -1,6 +1,7 @@
 // Every level of World 2 won headlessly from its keyboard replay, from a fresh start and without
-// a warning or an error logged on the way.
+// a warning or an error logged on the way, switching on the powers met on the way.
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 
@@ -10,12 +11,16 @@ namespace {
 
 struct World2Run {
     const char* scene;
-    int frames;  ///< enough for the replay to reach the goal and the win to settle
+    int frames;                       ///< enough for the replay to reach the goal and the win to settle
+    std::vector<std::string> powers;  ///< picked up and on at some frame of the replay
 };
 
 const World2Run kRuns[] = {
-    {"World2-Level1", 1100}, {"World2-Level2", 1200}, {"World2-Level3", 1250},
-    {"World2-Level4", 1300}, {"World2-Level5", 1500},
+    {"World2-Level1", 1100, {"ScoreDuplicator"}},
+    {"World2-Level2", 1200, {"KillerShield", "FlyingPower"}},
+    {"World2-Level3", 1250, {"ProtectorShield"}},
+    {"World2-Level4", 1400, {"Jetpack", "ObjectMagnet"}},
+    {"World2-Level5", 1500, {"ProtectorShield", "TrapsConverter"}},
 };
 
 class World2LevelScenario : public ::testing::TestWithParam<World2Run>, public testsupport::ScenarioRun {};
@@ -25,9 +30,10 @@ class World2LevelScenario : public ::testing::TestWithParam<World2Run>, public t
 TEST_P(World2LevelScenario, TheReplayWinsTheLevelWithoutAWarning) {
     const World2Run& run = GetParam();
     const std::string script = std::string("tests/world2/scripts/") + run.scene + ".input.json";
-    Parse(Play(run.scene, run.frames, script,
-               {"pos:Player", "state:PlayerWinLevel", "state:PlayerLoseLevel", "state:PlayerLoseOneLive"}),
-          run.frames);
+    std::vector<std::string> watches = {"pos:Player", "state:PlayerWinLevel", "state:PlayerLoseLevel",
+                                        "state:PlayerLoseOneLive"};
+    for (const std::string& power : run.powers) watches.push_back("power:" + power);
+    Parse(Play(run.scene, run.frames, script, watches), run.frames);
     ExpectNoErrors();
     for (const nlohmann::json& f : frames())
         for (const nlohmann::json& entry : f["log"])
@@ -36,6 +42,11 @@ TEST_P(World2LevelScenario, TheReplayWinsTheLevelWithoutAWarning) {
     for (int f = 0; f <= run.frames; ++f) {
         ASSERT_FALSE(State(f, "PlayerLoseLevel")) << "lost at frame " << f;
         ASSERT_FALSE(State(f, "PlayerLoseOneLive")) << "a life lost at frame " << f;
+    }
+    for (const std::string& power : run.powers) {
+        bool on = false;
+        for (int f = 0; f <= run.frames && !on; ++f) on = At(f, "power:" + power)["on"] == true;
+        EXPECT_TRUE(on) << power << " never switched on";
     }
 }
 

@@ -100,9 +100,11 @@ def cave_level(title, pieces, **options):
 
 
 def level1():
-    """Into the caves: beetles to jump on, a ladder up to a ledge, a pool to swim across."""
+    """Into the caves: beetles to jump on, a ladder up to a ledge with double coins for its run of
+    coins, a pool to swim across."""
     return cave_level("World 2 - Level 1", [
         ground("Ground1", -6, 18),
+        POWER_SOUND,
         *lava_pit("Pit1", 18, 20.5),
         ground("Ground2", 20.5, 31),
         ladder("Ladder1", 30, 0, 5),
@@ -116,15 +118,17 @@ def level1():
         piece("Life/Spikes", "Spike1", 48),
         save_point("SavePoint1", 23),
         save_point("SavePoint2", 45),
+        # Met on flat ground by the save point; the coins of the ladder and the ledge come next.
+        powers.pickup(2, "DuplicatorPickUp", 24.2),
         goal(68, 0.8),
-        *coins("Coin", row(3, 4, 0.6) + row(25, 3, 0.6) + [(30, 5.8)] + row(33, 4, 4.2) + row(53, 6, -1.5)
+        *coins("Coin", row(3, 4, 0.6) + row(25, 3, 0.6) + [(30, 5.8)] + row(32.5, 7, 4.2, 1.4) + row(53, 6, -1.5)
                + row(62, 3, 1.4)),
         *coins("Gem", [(19.5, 2.4), (42, 6)], "Scores/Gem"),
         crystal("Crystal1", 2), crystal("Crystal2", 6.5, 0, 1.3), mushroom("Mushroom1", 26), crystal("Crystal3", 41, 3.6),
         mushroom("Mushroom2", 50.5), crystal("Crystal4", 64, 0.8, 1.2),
         *stalactites([4, 11, 20, 27, 36, 47, 56, 63]),
         *bounds(-6, 72),
-    ])
+    ], hud_extra=power_hud(), player_powers=powers.level_powers())
 
 
 def wall(name, x, y0, y1, jump_x):
@@ -146,18 +150,24 @@ STANDING = {"type": "AIEnemyMovement", "movementSpeed": 0, "constantMovement": F
 
 
 def level2():
-    """The pistol: a beetle to practise on, a conveyor, a boar that charges, a wall-jump shaft up to
-    a bat's ledge."""
+    """The pistol: a beetle to practise on, a conveyor, a boar that charges (a killer shield or the
+    pistol), a wall-jump shaft up to a bat's ledge (or wings up it)."""
     return cave_level("World 2 - Level 2", [
         ground("Ground1", -6, 18),
+        POWER_SOUND,
         pick_up("Weapons/PistolPickUp", "PistolPickUp", 4, 0.45),
         {"template": "Enemies/Walker", "name": "Target", "position": [13, 0, 0], "components": [STANDING]},
         piece("World/Conveyor", "Conveyor", 21, -0.2),
         ground("UnderConveyor", 18, 24, -0.4),
         ground("Ground2", 24, 48.5),
         save_point("SavePoint1", 26),
+        # Out of the boar's sight: its charge ends on the shield.
+        powers.pickup(5, "KillerPickUp", 24.8),
         pick_up("Weapons/BulletsPickUp", "BulletsPickUp1", 29, 0.35),
         enemy("Chaser", "Boar1", 40),
+        # Past the boar, by the shaft: rise with it instead of jumping from wall to wall.
+        sign("Sign1", 41.5, "Wings: jump again and again to fly up"),
+        powers.pickup(0, "WingsPickUp", 43.2),
         # The shaft: in under its left wall, up from wall to wall, out onto the high ledge.
         wall("ShaftLeft", 45.5, 1.6, 9.4, 5),
         wall("ShaftRight", 49, 0, 7.9, -5),
@@ -175,7 +185,7 @@ def level2():
         crystal("Crystal3", 62, 7.9), crystal("Crystal4", 74, 0, 1.3),
         *stalactites([3, 12, 22, 30, 37, 44, 56, 67, 75], 11),
         *bounds(-6, 80, 11),
-    ])
+    ], hud_extra=power_hud(message=True), player_powers=powers.level_powers())
 
 
 def sign(name, x, message):
@@ -188,6 +198,12 @@ def mechanism_hud(with_powers=False):
     """The message box and the hand of the Interact control; the power bar where there are powers."""
     out = [mechanisms_showcase.message_box(), *mechanisms_showcase.interact_control()]
     return out + powers.hud_extra() if with_powers else out
+
+
+def power_hud(message=False, jetpack=False):
+    """The power bar (and the jetpack's button, the message box) for a level without levers."""
+    out = [mechanisms_showcase.message_box()] if message else []
+    return out + (powers.hud_extra() if jetpack else [{"template": "Powers/PowerBar", "name": "PowerBar"}])
 
 
 # The pick-ups of powers play their sound on it.
@@ -233,12 +249,14 @@ def level3():
 
 
 def level4():
-    """Portals and slow time: a ferry over a lava lake, a gunner's bullets crawling in a slow-motion
+    """Portals and slow time: a ferry (or a jetpack) over a lava lake, a gunner's bullets crawling in a slow-motion
     area, a portal through a rock wall, a magnet over a deep pool, a spring up to a bat's ledge."""
     return cave_level("World 2 - Level 4", [
         # The bank reaches under the ferry's near end: stepping on its edge is never a fall.
         ground("Ground1", -6, 12.6),
         POWER_SOUND,
+        sign("Sign1", 4, "Jetpack: hold Z (or its button) to fly over the lake"),
+        powers.pickup(6, "JetpackPickUp", 7.5),
         *lava_pit("Lake", 12.6, 21),
         piece("World/Ferry", "Ferry", 13.5, -0.2),
         ground("Ground2", 21, 48),
@@ -282,7 +300,7 @@ def level5():
     """The bat king's hall, against the clock: the giant bat follows the player at its own height,
     so the hall is one closed room with nothing at that height but a perch above it to drop from;
     its head is the way to beat it. Then out through the door and along a low tunnel to the goal
-    before the time runs out. The tunnel's roof is low enough that the bat, which passes through
+    before the time runs out, spikes turned to coins on the way. The tunnel's roof is low enough that the bat, which passes through
     rock, cannot reach the player in it."""
     return cave_level("World 2 - Level 5", [
         ground("Ground1", -6, 34),
@@ -303,10 +321,12 @@ def level5():
         enemy("Walker", "Beetle1", 45),
         *lava_pit("Pit1", 52, 54.5),
         ground("Ground3", 54.5, 68),
+        # Spikes (and whatever else hurts) turn to coins for a while; the corridor can be jumped too.
+        powers.pickup(4, "ConverterPickUp", 62),
         piece("World/Conveyor", "Conveyor", 71, -0.2),
         ground("UnderConveyor", 68, 74, -0.4),
         ground("Ground4", 74, 92),
-        *[piece("Life/Spikes", "Spike%d" % (i + 1), 78 + i) for i in range(2)],
+        *[piece("Life/Spikes", "Spike%d" % (i + 1), 78 + i) for i in range(4)],
         goal(89),
         *coins("Coin", row(9, 5, 6.6) + row(38, 5, 0.6) + row(56, 5, 0.6) + row(69, 5, 0.6)),
         *coins("Gem", [(53.25, 1.8)], "Scores/Gem"),
