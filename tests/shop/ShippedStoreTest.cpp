@@ -3,6 +3,7 @@
 #include "data/KestroCatalogues.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
 #include "game/ProcessState.h"
 #include "player/Player.h"
@@ -123,6 +124,33 @@ TEST_F(ShippedStoreTest, EachTabShowsItsPageAlone) {
     }
     ASSERT_TRUE(Click("StoreBack"));
     EXPECT_TRUE(RunUntilScene("Start"));
+}
+
+TEST_F(ShippedStoreTest, TheMenuPortraitAndTheLivesIconShowTheBirdChosenInTheStore) {
+    struct Case {
+        const char* card;  // the bird's card in the Store
+        const char* portrait;
+        const char* livesIcon;
+    };
+    const Case cases[] = {{"CardWren", "portrait_wren", "icon_life_wren"},
+                          {"CardPip", "portrait_pip", "icon_life_pip"},
+                          {"CardKestro", "logo", "icon_life"}};
+    PlayerSelection::SetPlayerUnlocked(1);
+    PlayerSelection::SetPlayerUnlocked(2);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.card);
+        Start("Store");
+        Run(0.2f);
+        ASSERT_TRUE(Click(std::string(c.card) + "Select"));
+        ASSERT_TRUE(Click("StoreBack"));
+        ASSERT_TRUE(RunUntilScene("Start"));
+        Run(0.1f);
+        EXPECT_EQ(Object("Logo").GetComponent<engine::Image>()->sprite, c.portrait);
+        ASSERT_TRUE(Click("Play"));
+        ASSERT_TRUE(RunUntilScene("World1-Level1"));
+        Run(0.05f);
+        EXPECT_EQ(Object("LivesIcon").GetComponent<engine::Image>()->sprite, c.livesIcon);
+    }
 }
 
 TEST_F(ShippedStoreTest, EveryLevelPlaysTheChosenBird) {

@@ -532,15 +532,21 @@ def progress_fill(c):
     c.rounded_rect(10, 6, 492, 8, 4, shade(GREEN, 0.35))
 
 
-@sprite("logo", 256, 256)
-def logo(c):
+def portrait(c, **style):
+    """A bird blown up on a white disc: the game's logo, and the main menu's picture of the
+    chosen bird."""
     c.circle(128, 128, 120, hex_colour("ffffff", 0.9))
     big = Canvas(96, 96)
-    hero(big)
+    hero(big, **style)
     for y in range(240):
         for x in range(240):
             i = (int(y * 96 / 240) * 96 + int(x * 96 / 240)) * 4
             c.blend(x + 8, y + 4, tuple(big.px[i:i + 4]), 1)
+
+
+@sprite("logo", 256, 256)
+def logo(c):
+    portrait(c)
 
 
 world_art.add_sprites(SPRITES)
@@ -548,6 +554,9 @@ cave_art.add_sprites(SPRITES)
 mechanism_art.add_sprites(SPRITES)
 enemy_art.add(SPRITES)
 shop_art.register(SPRITES, hero)
+for bird, style in shop_art.bird_styles().items():  # Kestro's are the logo and icon_life
+    SPRITES["portrait_" + bird] = (256, 256, (lambda k: lambda c: portrait(c, **k))(style), None, None)
+    copy_icon("life_" + bird, bird + "_idle")
 weapon_art.add(SPRITES, round_control)
 power_art.register(SPRITES)
 

@@ -70,11 +70,17 @@ CLOTHING = {
 }
 
 
+def bird_styles():
+    """The look of each other bird, as keywords of make_art's hero."""
+    return {bird: dict(colour=body, belly=belly, crest=crest, cheek=cheek)
+            for bird, (body, belly, crest, cheek) in BIRDS.items()}
+
+
 def register(sprites, hero):
     """Adds the birds' poses and the clothing to the sprite table of make_art."""
-    for bird, (body, belly, crest, cheek) in BIRDS.items():
+    for bird, look in bird_styles().items():
         for pose, kw in POSES.items():
-            style = dict(kw, colour=body, belly=belly, crest=crest, cheek=cheek)
+            style = dict(kw, **look)
             sprites["%s_%s" % (bird, pose)] = (96, 96, (lambda k: lambda c: hero(c, **k))(style), FEET_PIVOT, None)
     for name, (width, height, draw) in CLOTHING.items():
         sprites[name] = (width, height, draw, None, None)

@@ -5,6 +5,9 @@ from ui import obj
 
 # name, identification (position in PlayersManager), sprite prefix, animation controller
 CHARACTERS = [("Kestro", 0, "player", "Player"), ("Wren", 1, "wren", "Wren"), ("Pip", 2, "pip", "Pip")]
+# the main menu's picture of each bird, in the order above (the lives icon of the HUD's
+# Life/LivesDisplay template lists its own)
+PORTRAITS = ["logo", "portrait_wren", "portrait_pip"]
 HAT, BACKPACK = 0, 1  # clothing categories
 # slots, in character units from the feet; the crouching pose is squashed to 0.62 of the height
 HEAD, BACK = (0.06, 0.78), (-0.3, 0.36)
@@ -45,6 +48,11 @@ def character(name, identification, sprite, controller, components=()):
                            {"type": "Animator", "controller": controller},
                            {"type": "Player", "playerIdentification": identification}] + swap + list(components),
             "children": slots}
+
+
+def chosen_picture(pictures):
+    """Shows the chosen bird's picture in the Image of its object."""
+    return {"type": "SelectedCharacterPicture", "pictures": pictures}
 
 
 def activator(x, y, components=()):

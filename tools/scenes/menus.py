@@ -3,6 +3,7 @@
 from ui import (BOTTOM, BOTTOM_LEFT, BOTTOM_RIGHT, LEFT, MIDDLE, TOP, TOP_LEFT, TOP_RIGHT, ads, back_key, button, call,
                 camera, canvas, click_emitter, click_sound, currency, image, label, loading_fields, loading_screen, obj,
                 rect, round_button, stretch, switch, text)
+import characters
 import endless
 import settings
 
@@ -33,7 +34,8 @@ def splash():
 
 def main_panel():
     return obj("MainPanel", [stretch()], children=[
-        obj("Logo", [rect((0, 130), (200, 200)), image("logo", raycast=False)]),
+        obj("Logo", [rect((0, 130), (200, 200)), image("logo", raycast=False),
+                     characters.chosen_picture(characters.PORTRAITS)]),
         button("Play", "Play", "button_green", (0, -20), icon="icon_play", font=40, behaviours=[
             dict({"type": "LoadNextLevelButton"}, **loading_fields())]),
         button("Levels", "Levels", "button_blue", (0, -130), icon="icon_menu",
