@@ -96,6 +96,7 @@ TEST_F(ShippedMenusTest, TheCavesOpenWhenWorldOneIsClearedAndTheirFirstBoxLoadsT
     ASSERT_TRUE(Click("World2"));
     Run(0.05f);
     EXPECT_TRUE(Shown("World2Level1Locked")) << "World 1 is not cleared yet";
+    EXPECT_TRUE(Shown("World2LevelsHint"));
     ASSERT_TRUE(Click("World2LevelsBack"));
     for (int l = 1; l <= 4; ++l)
         KestroSavedData::Levels::SetLevelCleared("World 1 - Level " + std::to_string(l), true);
@@ -106,6 +107,7 @@ TEST_F(ShippedMenusTest, TheCavesOpenWhenWorldOneIsClearedAndTheirFirstBoxLoadsT
     Run(0.05f);
     EXPECT_TRUE(Shown("World2LevelsPanel"));
     ASSERT_TRUE(Shown("World2Level1Open"));
+    EXPECT_FALSE(Shown("World2LevelsHint")) << "no call to clear World 1 once it is";
     EXPECT_TRUE(Shown("World2Level2Locked"));
     ASSERT_TRUE(Click("World2Level1Open"));
     Run(1.5f);

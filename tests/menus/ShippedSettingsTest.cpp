@@ -1,5 +1,6 @@
 #include "audio/AudioConfigurations.h"
 #include "engine/audio/AudioSource.h"
+#include "engine/platform/Platform.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Slider.h"
 #include "engine/ui/Toggle.h"
@@ -31,6 +32,33 @@ class ShippedSettingsTest : public ShippedContentTest {
         Frame();
     }
 };
+
+TEST_F(ShippedSettingsTest, TheBackKeyClosesTheSettingsScreenAndGoesNoFurther) {
+    struct Case {
+        const char* scene;
+        const char* settings;
+        const char* shownBehind;  // what the settings screen was opened from
+    };
+    for (const Case& c :
+         {Case{"Start", "SettingsPanel", "MainPanel"}, Case{"World2-Level1", "PauseSettings", "PauseMenu"}}) {
+        SCOPED_TRACE(c.scene);
+        engine::Platform::ClearQuitRequest();
+        Start(c.scene);
+        Frame();
+        if (std::string(c.scene) == "Start")
+            ASSERT_TRUE(Click("SettingsButton"));
+        else
+            OpenLevelSettings();
+        ASSERT_TRUE(Shown(c.settings));
+        Key("escape", true);
+        Frame();
+        Key("escape", false);
+        Frame();
+        EXPECT_FALSE(Shown(c.settings));
+        EXPECT_TRUE(Shown(c.shownBehind));
+        EXPECT_FALSE(engine::Platform::quitRequested()) << "the start menu quits only from its own screen";
+    }
+}
 
 TEST_F(ShippedSettingsTest, MusicSetInTheStartMenuTakesEffectAtOnceAndIsKeptAfterARestart) {
     Start("Start");

@@ -18,9 +18,10 @@ from ui import MIDDLE, TOP, image, label, loading_fields, obj, rect, round_butto
 SCENE = "Endless"
 
 
-def _position_in_level_list():
-    """Where the level catalogue lists the run (a world of its own, after the regular worlds),
-    counted as the game counts levels: from 1, world by world, without each world's placeholder."""
+def position_in_level_list(scene):
+    """Where the level catalogue lists a level's scene (the run: a world of its own, after the
+    regular worlds), counted as the game counts levels: from 1, world by world, without each
+    world's placeholder."""
     path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "resources", "Data",
                         "LevelsManager.json")
     with open(path) as f:
@@ -29,12 +30,12 @@ def _position_in_level_list():
     for world in worlds[1:]:
         for level in world["level"][1:]:
             position += 1
-            if level["sceneName"] == SCENE:
+            if level["sceneName"] == scene:
                 return position
-    raise AssertionError("the level catalogue does not list the scene %s" % SCENE)
+    raise AssertionError("the level catalogue does not list the scene %s" % scene)
 
 
-LEVEL_LIST_POSITION = _position_in_level_list()
+LEVEL_LIST_POSITION = position_in_level_list(SCENE)
 DISTANCE_SCORE = 3  # the "Distance" score type
 PIECE_LENGTH = 14.0
 SPACING = (12.0, 13.5)  # the generator's minDistance and maxDistance

@@ -116,6 +116,12 @@ def marker_mover(name, marker, boxes):
                        "hideWhenNoBox": True}])
 
 
+def only_while_locked(name, scene, shown):
+    """Shows `shown` only while that level is locked: a level box whose only look it is."""
+    return obj(name, [stretch(), {"type": "LevelBox", "level": {"Index": endless.position_in_level_list(scene)},
+                                  "objectToActivateIfLevelLocked": shown["name"]}], children=[shown])
+
+
 def levels_panel():
     return obj("LevelsPanel", [stretch()], active=False, children=[
         label("LevelsTitle", "World 1", (0, -170), (800, 80), TOP, 52),
@@ -145,7 +151,8 @@ def world2_levels_panel():
                                       progressBar="LoadingScreen/LoadingScreenBar/LoadingScreenFill")],
             children=[next_marker("World2NextMarker")]),
         marker_mover("World2MarkerMover", "World2NextMarker", "World2LevelBoxes"),
-        label("World2LevelsHint", "Clear World 1 to open the caves", (0, -170), (800, 40), MIDDLE, 24),
+        only_while_locked("World2Lock", "World2-Level1", label("World2LevelsHint", "Clear World 1 to open the caves",
+                                                                (0, -170), (800, 40), MIDDLE, 24)),
         button("World2LevelsBack", "Back", "button_grey", (120, 70), (200, 80), BOTTOM_LEFT, icon="icon_back",
                font=30, behaviours=[switch("World2LevelsPanel"), switch("WorldPanel"), back_key()]),
     ])

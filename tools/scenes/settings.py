@@ -9,7 +9,7 @@ before. A sound with a slider and an on/off button is two categories with two na
 import json
 import os
 
-from ui import LEFT, MIDDLE, button, click_sound, image, label, obj, rect, round_button, stretch, switch, text
+from ui import LEFT, MIDDLE, back_key, button, click_sound, image, label, obj, rect, round_button, stretch, switch, text
 
 TEMPLATES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content",
                                           "templates"))
@@ -56,7 +56,8 @@ def row_label(name, caption, y):
 
 
 def panel(name, back_behaviours, active=False):
-    """The settings screen: a box over a dimmed screen; `back_behaviours` close it."""
+    """The settings screen: a box over a dimmed screen; `back_behaviours` close it, and so does
+    the back key (in the start menu it would otherwise quit the game)."""
     return obj(name, [stretch(), image("", "#0d1020d8")], active=active, children=[
         obj(name + "Box", [rect((0, 0), (760, 500)), image("panel")], children=[
             label(name + "Title", "Settings", (0, 190), (600, 70), MIDDLE, 48),
@@ -71,7 +72,7 @@ def panel(name, back_behaviours, active=False):
             obj("ControlsHint", [rect((200, -95), (380, 40)), text("buttons on the screen in levels", 22,
                                                                   "#ffffffb0", LEFT, bold=False)]),
             button(name + "Back", "Back", "button_grey", (0, -200), (220, 76), font=30, icon="icon_back",
-                   behaviours=back_behaviours),
+                   behaviours=back_behaviours + [back_key()]),
         ])])
 
 
