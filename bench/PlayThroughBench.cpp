@@ -97,6 +97,24 @@ BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World1_Level3, "World1-Level3")
 BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World1_Level4, "World1-Level4")
     ->Iterations(1)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World2_Level1, "World2-Level1")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World2_Level2, "World2-Level2")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World2_Level3, "World2-Level3")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World2_Level4, "World2-Level4")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World2_Level5, "World2-Level5")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, Endless, "Endless")
+    ->Iterations(1)
+    ->Unit(benchmark::kMillisecond);
 
 // The largest shipped level standing still: what a frame costs with nothing to do (cameras,
 // the user interface, waiting routines). Kept out of line for instruction counts.

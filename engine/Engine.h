@@ -169,6 +169,8 @@ class Engine {
     void unloadSceneObjects();
     void finishAsyncLoad();
     void notifySceneChanged(const std::string& previous);
+    /// Room in the engine's lists for every component and object of the scene just loaded.
+    void reserveForScene();
     bool checkSceneName(std::string_view name, const char* caller) const;
 
     TimeState time_;
@@ -183,7 +185,9 @@ class Engine {
     std::vector<GameObject*> dead_;
     std::vector<GameObject*> deadComponentOwners_;
     std::vector<std::pair<Ref<GameObject>, double>> delayedDestroys_;
+    std::vector<Ref<GameObject>> dueDestroys_;  // reused: a pending delay allocates nothing per frame
     std::vector<Component*> pendingStarts_;
+    std::vector<Component*> startBatches_;
     PhaseList phases_[static_cast<int>(Phase::Count)];
     std::string activeScene_;
     std::string requestedScene_;

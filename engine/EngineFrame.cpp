@@ -5,6 +5,7 @@
 
 #include "engine/Engine.h"
 #include "engine/Log.h"
+#include "engine/RoutineFrames.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/UnsetReferences.h"
 #include "engine/input/Input.h"
@@ -115,7 +116,7 @@ void Engine::runFrameSystems(void (FrameSystem::*call)(), const char* what) {
 void Engine::RunPendingStarts() {
     // Batches are reused (a start hook that runs starts stacks its batch above and takes it off
     // again), so starting allocates nothing once the list has grown.
-    static std::vector<Component*> batches;
+    std::vector<Component*>& batches = startBatches_;
     while (!pendingStarts_.empty()) {
         const size_t base = batches.size();
         batches.insert(batches.end(), pendingStarts_.begin(), pendingStarts_.end());
@@ -185,6 +186,37 @@ void Engine::addToPhaseLists(Component& c) {
         c.inPhaseList_[p] = true;
         phases_[p].pending.push_back(&c);
     }
+}
+
+namespace {
+template <typename T>
+void ReserveAtLeast(std::vector<T>& list, size_t count) {
+    if (list.capacity() < count) list.reserve(count);
+}
+}  // namespace
+
+// The inactive parts count too (a window opened at the level's end): enabling, starting or
+// destroying them later during play then finds room in the lists already.
+void Engine::reserveForScene() {
+    size_t inPhase[static_cast<int>(Phase::Count)] = {};
+    size_t components = 0;
+    for (const GameObject* o : objects_)
+        for (const auto& c : o->components()) {
+            ++components;
+            for (int p = 0; p < static_cast<int>(Phase::Count); ++p)
+                if (c->type().hooks & kPhaseHook[p]) ++inPhase[p];
+        }
+    for (int p = 0; p < static_cast<int>(Phase::Count); ++p) {
+        ReserveAtLeast(phases_[p].items, inPhase[p]);
+        ReserveAtLeast(phases_[p].pending, inPhase[p]);
+    }
+    ReserveAtLeast(pendingStarts_, components);
+    ReserveAtLeast(startBatches_, components);
+    ReserveAtLeast(deadComponentOwners_, components);
+    ReserveAtLeast(delayedDestroys_, objects_.size());
+    ReserveAtLeast(dueDestroys_, objects_.size());
+    ReserveAtLeast(dead_, objects_.size());
+    RoutineFrames::Warm();
 }
 
 void Engine::ReportHookError(Component& c, const char* hook, const char* what) {

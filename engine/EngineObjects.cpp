@@ -79,7 +79,7 @@ void Engine::Destroy(GameObject* object, float delay) {
 void Engine::processDelayedDestroys() {
     if (delayedDestroys_.empty()) return;
     // The due ones leave the list first, so destroy hooks that ask for new delays only append.
-    static std::vector<Ref<GameObject>> due;  // reused: a pending delay allocates nothing per frame
+    std::vector<Ref<GameObject>>& due = dueDestroys_;
     due.clear();
     size_t kept = 0;
     for (size_t i = 0; i < delayedDestroys_.size(); ++i) {

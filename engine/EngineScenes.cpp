@@ -74,6 +74,7 @@ void Engine::performSceneSwitch(const std::string& name) {
 }
 
 void Engine::notifySceneChanged(const std::string& previous) {
+    reserveForScene();
     auto handlers = sceneHandlers_;
     for (auto& [id, handler] : handlers) {
         bool stillSubscribed = std::any_of(sceneHandlers_.begin(), sceneHandlers_.end(),

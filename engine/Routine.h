@@ -4,6 +4,8 @@
 #include <exception>
 #include <utility>
 
+#include "engine/RoutineFrames.h"
+
 namespace engine {
 
 /// A timed routine owned by a component: a C++20 coroutine that waits in game time.
@@ -15,6 +17,12 @@ class Routine {
         WaitKind wait = WaitKind::None;
         double wakeAt = 0;  // game or real seconds
         std::exception_ptr error;
+
+        // Frames come from kept ones: starting a routine while playing does not reach the heap.
+        static void* operator new(std::size_t bytes) { return RoutineFrames::Take(bytes); }
+        static void operator delete(void* frame, std::size_t bytes) noexcept {
+            RoutineFrames::Give(frame, bytes);
+        }
 
         Routine get_return_object() {
             return Routine(std::coroutine_handle<promise_type>::from_promise(*this));

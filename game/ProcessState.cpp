@@ -3,6 +3,7 @@
 #include "data/KestroCatalogues.h"
 #include "enemies/SlipperyPlatformForEnemies.h"
 #include "engine/ContentCaches.h"
+#include "engine/RoutineFrames.h"
 #include "engine/TimeControl.h"
 #include "engine/input/Input.h"
 #include "engine/platform/Platform.h"
@@ -26,6 +27,7 @@
 
 void ResetProcessState() {
     engine::ResetContentCaches();
+    engine::RoutineFrames::Reset();
     engine::Input::Reset();
     engine::DebugOverlay::Reset();
     engine::Platform::ClearQuitRequest();

@@ -21,4 +21,8 @@ RectTransform* Graphic::rectTransform() const { return gameObject().GetComponent
 
 const std::vector<Graphic*>& Graphic::Enabled() { return EnabledList(); }
 
+void Graphic::Reserve(size_t count) {
+    if (EnabledList().capacity() < count) EnabledList().reserve(count);
+}
+
 }  // namespace engine

@@ -21,6 +21,8 @@ class Graphic : public Component {
     RectTransform* rectTransform() const;
     /// Every enabled graphic on an active object, in the order they were enabled.
     static const std::vector<Graphic*>& Enabled();
+    /// Room for `count` enabled graphics, so that a window shown while playing does not allocate.
+    static void Reserve(size_t count);
 
   protected:
     template <typename T>

@@ -1,6 +1,7 @@
 #pragma once
 #include <cstdint>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -158,46 +159,56 @@ class UIEvent : public UIEventBase {
   public:
     using Listener = std::function<void(Args...)>;
 
+    // Room for the listeners a button usually gets, made with the button at scene load, so a
+    // window whose buttons start listening while playing does not allocate.
+    UIEvent() { listeners_.reserve(kUsualListeners); }
+
     /// Returns an id for RemoveListener.
     int AddListener(Listener listener) {
-        listeners_.push_back(std::make_unique<Entry>(Entry{nextId_, std::move(listener), 0}));
+        // While an invocation runs the entries must stay put: the new one waits beside them.
+        auto& into = depth_ == 0 ? listeners_ : addedWhileInvoking_;
+        into.push_back(Entry{nextId_, std::move(listener), 0});
         return nextId_++;
     }
     bool RemoveListener(int id) {
-        for (auto& e : listeners_)
-            if (e->id == id && e->removedAt == 0) {
-                e->removedAt = ++removals_;
-                compact();
-                return true;
-            }
+        for (auto* list : {&listeners_, &addedWhileInvoking_})
+            for (auto& e : *list)
+                if (e.id == id && e.removedAt == 0) {
+                    e.removedAt = ++removals_;
+                    compact();
+                    return true;
+                }
         return false;
     }
     /// Clears the run-time listeners; the ones bound in scene data stay.
     void RemoveAllListeners() {
-        for (auto& e : listeners_)
-            if (e->removedAt == 0) e->removedAt = ++removals_;
+        for (auto* list : {&listeners_, &addedWhileInvoking_})
+            for (auto& e : *list)
+                if (e.removedAt == 0) e.removedAt = ++removals_;
         compact();
     }
     /// Run-time listeners still attached.
     int listenerCount() const {
         int n = 0;
-        for (const auto& e : listeners_) n += e->removedAt == 0;
+        for (const auto* list : {&listeners_, &addedWhileInvoking_})
+            for (const auto& e : *list) n += e.removedAt == 0;
         return n;
     }
 
     void Invoke(Args... args) {
-        invokeBound(ToBindValue(args...));
+        if (!bound_.empty()) invokeBound(ToBindValue(args...));
         const size_t count = listeners_.size();
         const uint64_t start = removals_;
         DispatchDepth depth(*this);
         for (size_t i = 0; i < count; ++i) {
-            Entry& e = *listeners_[i];  // entries stay put while any invocation runs
+            Entry& e = listeners_[i];  // no entry moves while any invocation runs
             if (e.removedAt != 0 && e.removedAt <= start) continue;
             e.fn(args...);
         }
     }
 
   private:
+    static constexpr size_t kUsualListeners = 2;
     struct Entry {
         int id;
         Listener fn;
@@ -218,10 +229,15 @@ class UIEvent : public UIEventBase {
             return ui::BindValue{};
     }
     void compact() {
-        if (depth_ == 0) std::erase_if(listeners_, [](const auto& e) { return e->removedAt != 0; });
+        if (depth_ != 0) return;
+        std::erase_if(listeners_, [](const Entry& e) { return e.removedAt != 0; });
+        for (Entry& e : addedWhileInvoking_)
+            if (e.removedAt == 0) listeners_.push_back(std::move(e));
+        addedWhileInvoking_.clear();
     }
 
-    std::vector<std::unique_ptr<Entry>> listeners_;
+    std::vector<Entry> listeners_;
+    std::vector<Entry> addedWhileInvoking_;
     uint64_t removals_ = 0;
     int nextId_ = 1;
     int depth_ = 0;

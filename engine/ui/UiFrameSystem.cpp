@@ -3,6 +3,7 @@
 #include "engine/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Graphic.h"
 #include "engine/ui/HorizontalLayoutGroup.h"
 #include "engine/ui/PointerRouter.h"
 
@@ -13,6 +14,7 @@ namespace {
 /// input of the frame is read; lays out again after the after-frame hooks for drawing.
 class UiFrameSystem : public FrameSystem {
   public:
+    explicit UiFrameSystem(Engine& engine) : engine_(engine) {}
     void beginFrame() override {
         ui::ApplyLayouts();
         if (EventSystem::current())
@@ -21,9 +23,21 @@ class UiFrameSystem : public FrameSystem {
             router_.Clear();
     }
     void endFrame() override { ui::ApplyLayouts(); }
-    void sceneChanged() override { router_.Clear(); }
+    void sceneChanged() override {
+        router_.Clear();
+        ReserveForGraphicsOfScene();
+    }
 
   private:
+    // The inactive ones count too: a window opened while playing finds room among the enabled.
+    void ReserveForGraphicsOfScene() {
+        size_t graphics = 0;
+        for (const GameObject* o : engine_.objects())
+            for (const auto& c : o->components()) graphics += c->as<Graphic>() != nullptr;
+        Graphic::Reserve(graphics);
+    }
+
+    Engine& engine_;
     ui::PointerRouter router_;
 };
 
@@ -31,7 +45,7 @@ class UiFrameSystem : public FrameSystem {
 constexpr int kUiSystemOrder = 10;
 
 [[maybe_unused]] const bool kRegistered = Engine::RegisterSystemFactory(
-    [](Engine&) -> std::unique_ptr<FrameSystem> { return std::make_unique<UiFrameSystem>(); },
+    [](Engine& engine) -> std::unique_ptr<FrameSystem> { return std::make_unique<UiFrameSystem>(engine); },
     kUiSystemOrder);
 
 }  // namespace
