@@ -85,36 +85,17 @@ void BM_ShippedLevelPlayThrough(benchmark::State& state, const char* scene) {
         state.SkipWithError(message.c_str());
     }
 }
-BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World1_Level1, "World1-Level1")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World1_Level2, "World1-Level2")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World1_Level3, "World1-Level3")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World1_Level4, "World1-Level4")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World2_Level1, "World2-Level1")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World2_Level2, "World2-Level2")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World2_Level3, "World2-Level3")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World2_Level4, "World2-Level4")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, World2_Level5, "World2-Level5")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_ShippedLevelPlayThrough, Endless, "Endless")
-    ->Iterations(1)
-    ->Unit(benchmark::kMillisecond);
+// Every shipped level, the endless run too.
+[[maybe_unused]] const bool kPlayThroughsRegistered = [] {
+    for (const char* scene :
+         {"World1-Level1", "World1-Level2", "World1-Level3", "World1-Level4", "World2-Level1",
+          "World2-Level2", "World2-Level3", "World2-Level4", "World2-Level5", "Endless"})
+        benchmark::RegisterBenchmark((std::string("BM_ShippedLevelPlayThrough/") + scene).c_str(),
+                                     BM_ShippedLevelPlayThrough, scene)
+            ->Iterations(1)
+            ->Unit(benchmark::kMillisecond);
+    return true;
+}();
 
 // The largest shipped level standing still: what a frame costs with nothing to do (cameras,
 // the user interface, waiting routines). Kept out of line for instruction counts.
