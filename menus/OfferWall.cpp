@@ -37,6 +37,15 @@ void OfferWall::onEnable() {
         });
     if (engine::GameObject* button = offerWallButton.get())
         clicks_.Listen(*this, *button, [this] { ShowRewardedVideo(); });
+    if (pollingWanted_ && !ButtonShown()) {
+        // A video that loaded while this screen was hidden was not heard of: look at once.
+        if (ads.IsRewardedVideoReady()) {
+            pollingWanted_ = false;
+            SetButtonShown(true);
+        } else {
+            StartPolling();
+        }
+    }
 }
 
 void OfferWall::onDisable() {
@@ -97,6 +106,7 @@ void OfferWall::Pay() {
 
 void OfferWall::StartPolling() {
     StopRoutine(polling_);
+    pollingWanted_ = true;
     polling_ = StartRoutine(CheckRewardedVideo());
 }
 
@@ -107,6 +117,7 @@ engine::Routine OfferWall::CheckRewardedVideo() {
         if (ButtonShown()) break;
         AdsMediation::Required().RequestRewardedAd();
     }
+    pollingWanted_ = false;
 }
 
 void OfferWall::SetButtonShown(bool shown) const {

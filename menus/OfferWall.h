@@ -52,5 +52,8 @@ class OfferWall : public engine::Component {
     engine::Ref<AdsMediation> subscribedTo_;
     int loadedListener_ = 0, rewardListener_ = 0;
     engine::RoutineHandle polling_;
+    /// Polling was started and has not seen a video yet: hiding the menu screen it sits on
+    /// ends the routine, so the next enabling takes it up again.
+    bool pollingWanted_ = false;
     ButtonClicks clicks_;
 };

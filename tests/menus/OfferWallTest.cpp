@@ -96,6 +96,30 @@ TEST_F(OfferWallTest, APressWithoutALoadedVideoStartsNothingAndEarnsNothing) {
     EXPECT_EQ(Coins(), coins);
 }
 
+TEST_F(OfferWallTest, AWallHiddenWithItsScreenWhilePollingStillOffersTheVideoWhenShownAgain) {
+    struct Case {
+        bool loadsWhileHidden;
+    };
+    for (const Case c : {Case{true}, Case{false}}) {
+        SCOPED_TRACE(c.loadsWhileHidden);
+        content.WriteScene("Menu", Menu());
+        Start("Menu");
+        Run(0.5f);
+        Object("Wall").SetActive(false);  // the player opened another menu screen
+        if (c.loadsWhileHidden) Provider().FinishLoad("unit-A");
+        Run(3);
+        Object("Wall").SetActive(true);
+        EXPECT_EQ(Shown("Video"), c.loadsWhileHidden) << "a video already there is offered at once";
+        const size_t back = Requests();
+        Run(2.05f);
+        if (!c.loadsWhileHidden) {
+            EXPECT_GT(Requests(), back) << "polling again";
+            Provider().FinishLoad("unit-A");
+            EXPECT_TRUE(Shown("Video"));
+        }
+    }
+}
+
 TEST_F(OfferWallTest, ThePollStandsStillWhileTheGameIsPaused) {
     content.WriteScene("Menu", Menu());
     Start("Menu");

@@ -131,6 +131,16 @@ TEST_F(ShippedMenusTest, TheFreeCoinsButtonPlaysTheOfflineVideoAndPaysFifty) {
     EXPECT_FALSE(Shown("RewardPanel"));
 }
 
+TEST_F(ShippedMenusTest, TheFreeCoinsOfferComesBackAfterAVisitToTheSettingsBeforeTheVideoLoaded) {
+    Start("Start");
+    Run(0.1f);
+    ASSERT_TRUE(Click("SettingsButton"));
+    Run(3);  // the video loads meanwhile
+    ASSERT_TRUE(Click("SettingsPanelBack"));
+    Run(0.05f);
+    EXPECT_TRUE(Shown("FreeCoins"));
+}
+
 TEST_F(ShippedMenusTest, TheStoreButtonAndTheStoreBackButtonGoBackAndForth) {
     Start("Start");
     Run(0.1f);
