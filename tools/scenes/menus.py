@@ -53,7 +53,7 @@ def main_panel():
         round_button("Quit", "icon_quit", (-80, 70), 88, BOTTOM_RIGHT, back="square_red",
                      on_click=[call("Menu", "MainMenuScript", "QuitGame")]),
         settings.open_button("SettingsPanel", (-410, 70), BOTTOM_RIGHT, hide="MainPanel"),
-        label("ClearedCount", "0", (0, 40), (600, 50), BOTTOM, 30, shadow=False, extra=[
+        label("ClearedCount", "0", (0, 40), (600, 50), BOTTOM, 26, shadow=False, extra=[
             {"type": "ShowNumberOfLevelsCleared", "showTotalOfLevelsCleared": True,
              "textFormat": "Levels cleared: 0 of {total}"}]),
     ])
