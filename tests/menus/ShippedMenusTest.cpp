@@ -93,6 +93,8 @@ TEST_F(ShippedMenusTest, TheCavesOpenWhenWorldOneIsClearedAndTheirFirstBoxLoadsT
     Start("Start");
     Run(0.1f);
     ASSERT_TRUE(Click("Levels"));
+    Run(0.05f);
+    EXPECT_TRUE(Shown("World2LockIcon"));
     ASSERT_TRUE(Click("World2"));
     Run(0.05f);
     EXPECT_TRUE(Shown("World2Level1Locked")) << "World 1 is not cleared yet";
@@ -103,6 +105,8 @@ TEST_F(ShippedMenusTest, TheCavesOpenWhenWorldOneIsClearedAndTheirFirstBoxLoadsT
     Start("Start");
     Run(0.1f);
     ASSERT_TRUE(Click("Levels"));
+    Run(0.05f);
+    EXPECT_FALSE(Shown("World2LockIcon"));
     ASSERT_TRUE(Click("World2"));
     Run(0.05f);
     EXPECT_TRUE(Shown("World2LevelsPanel"));

@@ -69,6 +69,8 @@ def world_panel():
              "textFormat": "0 of {total} cleared"}]),
         button("World2", "World 2", "button_blue", (220, 20), (380, 110), font=44,
                behaviours=[switch("WorldPanel"), switch("World2LevelsPanel")]),
+        only_while_locked("World2Closed", "World2-Level1",
+                          obj("World2LockIcon", [rect((370, 20), (48, 48)), image("icon_lock", raycast=False)])),
         label("World2Count", "0", (220, -70), (380, 40), MIDDLE, 26, shadow=False, extra=[
             {"type": "ShowNumberOfLevelsCleared", "worldNumber": {"Index": 2},
              "textFormat": "0 of {total} cleared"}]),
