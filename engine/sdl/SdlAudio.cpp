@@ -15,7 +15,8 @@ int MixVolume(float v) { return static_cast<int>(std::lround(Clamp01(v) * MIX_MA
 
 SdlAudio::SdlAudio() {
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0 || Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
-        Log::Error(std::string("no sound: the audio device could not be opened: ") + Mix_GetError());
+        // A machine without sound plays on silently; this is no mistake of the level to show.
+        Log::Warning(std::string("no sound: the audio device could not be opened: ") + Mix_GetError());
         return;
     }
     Mix_Init(MIX_INIT_OGG);
