@@ -11,6 +11,7 @@
 #include "player/Player.h"
 #include "player/PlayerStates.h"
 #include "saved/Levels.h"
+#include "saved/PlayerProgress.h"
 #include "saved/SavePoints.h"
 #include "saved/Scores.h"
 #include "world/DismountOfPlayer.h"
@@ -34,9 +35,13 @@ void GameOverManager::Describe(engine::Fields<GameOverManager>& f) {
 
 void GameOverManager::onCreate() {
     Score::scoresInLevel.clear();
-    // The level's catalogue entry and keys are read now, not at the first pick-up.
-    Score::PrepareKeysOfLevel(KestroSavedData::Levels::CurrentLevelIdentification(),
-                              static_cast<int>(ScoreTypesManager::instance().ScoresData.size()));
+    // The level's catalogue entry and saved keys are made now, not at the first pick-up, save
+    // point, lost life or win.
+    const std::string& level = Levels::CurrentLevelIdentification();
+    Score::PrepareKeysOfLevel(level, static_cast<int>(ScoreTypesManager::instance().ScoresData.size()));
+    Levels::PrepareKeyOfLevel(level);
+    SavePoints::PrepareKeysOfScene(engine::Engine::Current().activeSceneName());
+    KestroSavedData::Player::PlayerStats::PrepareKeys();
     if (!enableSavePoints) return;
     // The numbers are positions in the scene search, the same at every load of the scene.
     std::vector<SavePoint*> found = engine::Engine::Current().FindObjectsOfType<SavePoint>();
@@ -87,7 +92,7 @@ void GameOverManager::FinishTheGame(std::string_view winOrLose, bool showWindowO
 }
 
 void GameOverManager::WinTheLevel() {
-    const std::string level = Levels::GetLevelIdentificationOfCurrentScene();
+    const std::string& level = Levels::CurrentLevelIdentification();
     RecordDeferredScores(level);
     if (uIOfLevelFinished)
         StartRoutine(ShowUIOfLevelFinished());

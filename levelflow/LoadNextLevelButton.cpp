@@ -13,7 +13,7 @@ void LoadNextLevelButton::Describe(engine::Fields<LoadNextLevelButton>& f) {
 void LoadNextLevelButton::onEnable() {
     LoadingScreenButton::onEnable();
     if ((disableButton || disableGameObject) &&
-        !Levels::IsLevelCleared(Levels::GetLevelIdentificationOfCurrentScene())) {
+        !Levels::IsLevelCleared(Levels::CurrentLevelIdentification())) {
         if (disableButton) DisableButton();
         if (disableGameObject) {
             buttonDisabled = true;

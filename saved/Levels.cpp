@@ -35,19 +35,53 @@ LevelPosition FindLevel(const Worlds& worlds, Matches matches) {
     return {};
 }
 
+/// The identifications of the catalogue's levels, built once per catalogue load: walks over the
+/// levels (the next level to play, cleared counts) then build no text.
+struct KnownIdentifications {
+    unsigned catalogueLoad = 0;
+    std::vector<std::vector<std::string>> byWorld;
+};
+KnownIdentifications& Known() {
+    static KnownIdentifications known;
+    return known;
+}
+
+// Every level's at once: the first walk (at level start) builds them all.
+const KnownIdentifications& KnownOf(const Worlds& worlds) {
+    KnownIdentifications& known = Known();
+    const unsigned load = CatalogueInstance<LevelsManager>::loads();
+    // Tests edit the catalogue in place, so its shape is compared too.
+    auto sameShape = [&] {
+        if (known.byWorld.size() != worlds.size()) return false;
+        for (size_t w = 1; w < worlds.size(); ++w)
+            if (known.byWorld[w].size() != worlds[w].level.size()) return false;
+        return true;
+    };
+    if (known.catalogueLoad == load && sameShape()) return known;
+    known = KnownIdentifications{load, std::vector<std::vector<std::string>>(worlds.size())};
+    for (size_t w = 1; w < worlds.size(); ++w)
+        for (size_t l = 0; l < worlds[w].level.size(); ++l)
+            known.byWorld[w].push_back(
+                Levels::ConvertToLevelIdentification(static_cast<int>(w), static_cast<int>(l)));
+    return known;
+}
+
+const std::string& IdentificationOf(const Worlds& worlds, const LevelPosition& p) {
+    return KnownOf(worlds).byWorld[static_cast<size_t>(p.world)][static_cast<size_t>(p.level)];
+}
+
 LevelPosition FindByScene(const Worlds& worlds, const std::string& sceneName) {
     return FindLevel(worlds, [&](const LevelPosition& p) { return p.data->sceneName == sceneName; });
 }
 
 LevelPosition FindByIdentification(const Worlds& worlds, const std::string& levelIdentification) {
-    return FindLevel(worlds, [&](const LevelPosition& p) {
-        return Levels::ConvertToLevelIdentification(p.world, p.level) == levelIdentification;
-    });
+    return FindLevel(
+        worlds, [&](const LevelPosition& p) { return IdentificationOf(worlds, p) == levelIdentification; });
 }
 
 LevelPosition FindNextLevel(const Worlds& worlds) {
-    return FindLevel(worlds, [](const LevelPosition& p) {
-        return !Levels::IsLevelCleared(Levels::ConvertToLevelIdentification(p.world, p.level));
+    return FindLevel(worlds, [&worlds](const LevelPosition& p) {
+        return !Levels::IsLevelCleared(IdentificationOf(worlds, p));
     });
 }
 
@@ -182,7 +216,15 @@ const std::string& Levels::CurrentLevelIdentification() {
     return c.identification;
 }
 
-void Levels::ResetForTests() { Current() = CurrentLevel{}; }
+void Levels::ResetForTests() {
+    Current() = CurrentLevel{};
+    Known() = KnownIdentifications{};
+}
+
+void Levels::PrepareKeyOfLevel(const std::string& levelIdentification) {
+    KnownOf(worldsInformation());
+    if (!levelIdentification.empty()) ProgressStore::PrepareKey(levelIdentification);
+}
 
 std::string Levels::GetSceneNameOfLevelIdentification(const std::string& levelIdentification) {
     LevelPosition found = FindByIdentification(worldsInformation(), levelIdentification);

@@ -14,6 +14,9 @@ struct Levels {
 
     static bool IsLevelCleared(const std::string& levelIdentification);
     static void SetLevelCleared(const std::string& levelIdentification, bool levelCleared);
+    /// Makes room in the store for the level's cleared flag when the level starts, without writing
+    /// it, and builds every level's identification, so finding the next level builds no text.
+    static void PrepareKeyOfLevel(const std::string& levelIdentification);
 
     /// Lengths include the placeholder at position 0.
     static int GetNumberOfWorlds();

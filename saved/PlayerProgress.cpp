@@ -64,6 +64,11 @@ int PlayerStats::GetTotalLives() { return ProgressStore::GetInt("TotalLives", _d
 
 void PlayerStats::SetTotalLives(int newValueOfLives) { ProgressStore::SetInt("TotalLives", newValueOfLives); }
 
+void PlayerStats::PrepareKeys() {
+    ProgressStore::PrepareKey("Health");
+    ProgressStore::PrepareKey("TotalLives");
+}
+
 void PlayerStats::AddTotalLives(float change) {
     // Whole lives, toward zero; a gain beyond the int range (or not a number) is cut there.
     const float whole = std::isnan(change) ? 0.f : std::trunc(change);

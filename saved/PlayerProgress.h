@@ -19,6 +19,8 @@ struct PlayerStats {
     static void SetTotalLives(int newValueOfLives);
     /// Adds (or with a negative change takes) lives; a corrupt saved count stops at the int range.
     static void AddTotalLives(float change);
+    /// Makes room in the store for health and lives when a level starts, without writing them.
+    static void PrepareKeys();
 
     static void ResetForTests();
 };

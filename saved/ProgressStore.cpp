@@ -24,3 +24,4 @@ void ProgressStore::SetBool(std::string_view key, bool value) { Backend().SetBoo
 
 bool ProgressStore::HasKey(std::string_view key) { return Backend().HasKey(key); }
 void ProgressStore::DeleteKey(std::string_view key) { Backend().DeleteKey(key); }
+void ProgressStore::PrepareKey(std::string_view key) { Backend().PrepareKey(key); }

@@ -20,6 +20,8 @@ class ProgressStore {
     static void SetBool(std::string_view key, bool value);
     static bool HasKey(std::string_view key);
     static void DeleteKey(std::string_view key);
+    /// Makes room for a key that play may write soon, without writing it (it still reads as absent).
+    static void PrepareKey(std::string_view key);
 
     /// The backend is the engine's active store (engine::InstallStore).
     static engine::KeyValueStore& Backend() { return engine::ActiveStore(); }

@@ -47,4 +47,9 @@ void SavePoints::SetCurrentTimeOfSavePoint(float currentTime) {
 }
 float SavePoints::GetLastTimeOfSavePoint() { return ProgressStore::GetFloat(kTimeKey, 0.0f); }
 
+void SavePoints::PrepareKeysOfScene(const std::string& sceneName) {
+    ProgressStore::PrepareKey(SavePointKey(sceneName));
+    ProgressStore::PrepareKey(kTimeKey);
+}
+
 }  // namespace KestroSavedData

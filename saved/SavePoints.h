@@ -21,6 +21,9 @@ struct SavePoints {
     /// Seconds of the level timer.
     static void SetCurrentTimeOfSavePoint(float currentTime);
     static float GetLastTimeOfSavePoint();
+    /// Builds the scene's save-point key and makes room in the store for it and the timer's
+    /// value when the level starts, without writing them.
+    static void PrepareKeysOfScene(const std::string& sceneName);
 };
 
 }  // namespace KestroSavedData

@@ -40,13 +40,30 @@ const std::string& BestScoreKey(int ScoreNumber, const std::string& levelIdentif
     return kept.keys[n];
 }
 
-std::string AccumulatedKey(int ScoreNumber) { return "Accumulated-" + std::to_string(ScoreNumber); }
+std::vector<std::string>& KeptAccumulatedKeys() {
+    static std::vector<std::string> keys;
+    return keys;
+}
+
+const std::string& AccumulatedKey(int ScoreNumber) {
+    if (ScoreNumber < 0) {
+        static std::string scratch;  // not a position: never kept
+        return scratch = "Accumulated-" + std::to_string(ScoreNumber);
+    }
+    auto& keys = KeptAccumulatedKeys();
+    const auto n = static_cast<size_t>(ScoreNumber);
+    if (keys.size() <= n) keys.resize(n + 1);
+    if (keys[n].empty()) keys[n] = "Accumulated-" + std::to_string(ScoreNumber);
+    return keys[n];
+}
 
 }  // namespace
 
 void Score::PrepareKeysOfLevel(const std::string& levelIdentification, int scoreTypes) {
     for (int n = 0; n < scoreTypes; ++n) {
-        BestScoreKey(n, levelIdentification);
+        // Room in the store too, so the first best score or currency of the level adds no entry.
+        ProgressStore::PrepareKey(BestScoreKey(n, levelIdentification));
+        ProgressStore::PrepareKey(AccumulatedKey(n));
         scoresInLevel.try_emplace(n, 0.0f);  // reads as 0 like a missing one; the first gain adds no entry
     }
 }
@@ -54,6 +71,7 @@ void Score::PrepareKeysOfLevel(const std::string& levelIdentification, int score
 void Score::ResetForTests() {
     scoresInLevel.clear();
     Kept() = LevelKeys{};
+    KeptAccumulatedKeys().clear();
 }
 
 void Score::SetScoreOfLevel(int ScoreNumber, float newValue) { scoresInLevel[ScoreNumber] = newValue; }

@@ -17,8 +17,9 @@ struct Score {
     static float GetBestScoreOfLevel(int ScoreNumber, const std::string& levelIdentification);
     /// Sum of the best scores of one type over the real levels of a world.
     static float GetTotalBestScoreOfWorld(int worldNumber, int ScoreNumber);
-    /// Builds the best-score keys and level scores of a level's score types when the level
-    /// starts, so that pick-ups during play build no text and add no entry.
+    /// Builds the best-score and currency keys and level scores of a level's score types when
+    /// the level starts, and makes room in the store for those keys without writing them, so
+    /// that pick-ups during play build no text and add no entry.
     static void PrepareKeysOfLevel(const std::string& levelIdentification, int scoreTypes);
 
     static void ResetForTests();

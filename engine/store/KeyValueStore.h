@@ -29,6 +29,9 @@ class KeyValueStore {
     virtual void SetString(std::string_view key, std::string_view value) = 0;
     virtual void SetBool(std::string_view key, bool value) = 0;
     virtual void DeleteKey(std::string_view key) = 0;
+    /// Makes room for a key that play may write soon, without writing it: the key still reads
+    /// as absent and nothing is saved, but its first write then allocates nothing.
+    virtual void PrepareKey(std::string_view key) = 0;
 
     /// Makes every pending write durable in one transaction. False when it could not
     /// (the writes stay pending and are retried at the next commit).

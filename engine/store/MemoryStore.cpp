@@ -20,7 +20,11 @@ class MemoryStore final : public KeyValueStore {
     void SetFloat(std::string_view key, float value) override { table_.Set(key, value); }
     void SetString(std::string_view key, std::string_view value) override { table_.SetString(key, value); }
     void SetBool(std::string_view key, bool value) override { table_.Set(key, value); }
-    void DeleteKey(std::string_view key) override { table_.Erase(key); }
+    void DeleteKey(std::string_view key) override {
+        // The entry stays as room for the key: deleting and saving again allocate nothing.
+        if (ValueTable::Node* node = table_.FindNode(key)) node->second.present = false;
+    }
+    void PrepareKey(std::string_view key) override { table_.Prepare(key); }
 
     bool Commit() override { return true; }
     bool HasUncommittedWrites() const override { return false; }

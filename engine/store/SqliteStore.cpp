@@ -86,6 +86,7 @@ class SqliteStore final : public KeyValueStore {
     }
     void SetBool(std::string_view key, bool value) override { MarkPending(table_.Set(key, value)); }
     void DeleteKey(std::string_view key) override;
+    void PrepareKey(std::string_view key) override { table_.Prepare(key); }
 
     bool Commit() override;
     bool HasUncommittedWrites() const override { return !pending_.empty(); }
@@ -163,7 +164,7 @@ std::string SqliteStore::ReadOnlyReason(bool folderWritable) {
 }
 
 void SqliteStore::TakeRows(Rows& rows) {
-    if (!rows.empty() && !table_.Entries().empty()) {
+    if (!rows.empty() && !pending_.empty()) {
         Log::Error(
             "Progress store " + path_ + " can be reached again and holds saved progress: it is kept, and " +
             std::to_string(pending_.size()) + " changes made while it could not be reached are dropped");
@@ -196,7 +197,7 @@ void SqliteStore::DeleteKey(std::string_view key) {
     // Every saved key is in the table; while the file cannot be reached, the file's rows are
     // kept anyway when it comes back, so there is nothing to remember.
     ValueTable::Node* node = table_.FindNode(key);
-    if (!node) return;
+    if (!node || (!node->second.present && !node->second.pending)) return;  // no value: nothing to delete
     node->second.present = false;
     MarkPending(*node);
 }
@@ -239,10 +240,8 @@ bool SqliteStore::WritePending(std::string& error) {
 }
 
 void SqliteStore::SettlePending() {
-    for (ValueTable::Node* node : pending_) {
-        node->second.pending = false;
-        if (!node->second.present) table_.Erase(node->first);
-    }
+    // A deleted key keeps its entry (absent, not pending) as room for its next write.
+    for (ValueTable::Node* node : pending_) node->second.pending = false;
     pending_.clear();
 }
 

@@ -26,7 +26,8 @@ struct KeyHash {
 };
 
 /// The in-memory values of a store. Entries are map nodes, so pointers to them stay
-/// valid until the entry is erased.
+/// valid until the entry is erased. An entry that is neither present nor pending is room kept
+/// for a key (prepared, or deleted and saved so): it reads as absent.
 class ValueTable {
   public:
     using Map = std::unordered_map<std::string, TableEntry, KeyHash, std::equal_to<>>;
@@ -85,14 +86,15 @@ class ValueTable {
         return it == map_.end() ? nullptr : &*it;
     }
 
-    void Erase(std::string_view key) {
-        auto it = map_.find(key);
-        if (it != map_.end()) map_.erase(it);
+    /// Makes room for a key without giving it a value.
+    void Prepare(std::string_view key) {
+        if (map_.find(key) == map_.end()) map_.emplace(std::string(key), TableEntry{0, false, false});
     }
 
-    /// Adds a value read from the file unless the key is already known here.
+    /// Adds a value read from the file unless this session has a value or a change of the key.
     void Load(std::string key, StoredValue value) {
-        map_.try_emplace(std::move(key), TableEntry{std::move(value)});
+        auto [it, added] = map_.try_emplace(std::move(key));
+        if (added || (!it->second.present && !it->second.pending)) it->second = TableEntry{std::move(value)};
     }
 
     void Reserve(size_t count) { map_.reserve(count); }

@@ -17,6 +17,7 @@
 
 #include "engine/Log.h"
 #include "engine/store/DumpStore.h"
+#include "engine/store/ValueTable.h"
 #include "saved/ProgressStore.h"
 
 namespace fs = std::filesystem;
@@ -121,6 +122,52 @@ TEST_F(StoreFileTest, ReadingWithAnotherTypeAndDeletingBehaveAlikeInMemoryAndOnF
     auto reopened = Open();
     EXPECT_FALSE(reopened->HasKey("WeaponInInventory1"));
     EXPECT_EQ(reopened->GetInt("BulletsOfGun3"), 12);
+}
+
+TEST_F(StoreFileTest, PreparedKeyReadsAbsentIsNotSavedAndIsKeptByDeletion) {
+    const std::function<std::unique_ptr<KeyValueStore>()> backends[] = {
+        [] { return engine::MakeMemoryStore(); },
+        [this] { return Open(); },
+    };
+    for (const auto& make : backends) {
+        auto store = make();
+        for (const char* key : {"Health", "World 1 - Level 1SavedPoint", "Accumulated-3"})
+            store->PrepareKey(key);
+        EXPECT_FALSE(store->HasKey("Health"));
+        EXPECT_EQ(store->GetFloat("Health"), std::nullopt);
+        EXPECT_EQ(store->GetInt("Health"), std::nullopt);
+        store->DeleteKey("Accumulated-3");  // nothing there: nothing to delete
+        EXPECT_FALSE(store->HasUncommittedWrites());
+        store->SetFloat("Health", 2.5f);
+        store->SetInt("World 1 - Level 1SavedPoint", 3);
+        ASSERT_TRUE(store->Commit());
+        store->DeleteKey("World 1 - Level 1SavedPoint");
+        ASSERT_TRUE(store->Commit());
+        EXPECT_FALSE(store->HasKey("World 1 - Level 1SavedPoint"));
+        store->PrepareKey("Health");  // a value already there stays
+        store->PrepareKey("World 1 - Level 1SavedPoint");
+        EXPECT_EQ(store->GetFloat("Health"), 2.5f);
+        EXPECT_FALSE(store->HasKey("World 1 - Level 1SavedPoint"));
+    }
+    auto reopened = Open();
+    EXPECT_EQ(reopened->GetFloat("Health"), 2.5f);
+    EXPECT_FALSE(reopened->HasKey("World 1 - Level 1SavedPoint"));
+    EXPECT_FALSE(reopened->HasKey("Accumulated-3"));
+}
+
+TEST(StoreValueTable, TheFilesRowReplacesRoomKeptForAKeyButNotThisSessionsChange) {
+    engine::ValueTable table;
+    table.Prepare("Accumulated-0");
+    table.Set("TotalLives", 5).second.pending = true;
+    table.Set("World 1 - Level 3", 1).second.present = false;  // deleted and saved so
+    table.Load("Accumulated-0", 1000.f);
+    table.Load("TotalLives", 3);
+    table.Load("World 1 - Level 3", 1);
+    table.Load("Health", 2.f);
+    EXPECT_EQ(table.Get<float>("Accumulated-0"), 1000.f);
+    EXPECT_EQ(table.Get<int>("TotalLives"), 5);
+    EXPECT_EQ(table.Get<int>("World 1 - Level 3"), 1);
+    EXPECT_EQ(table.Get<float>("Health"), 2.f);
 }
 
 TEST_F(StoreFileTest, ProcessKilledBetweenFramesKeepsEverythingCommitted) {

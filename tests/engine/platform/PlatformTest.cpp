@@ -35,6 +35,7 @@ class CountingStore : public KeyValueStore {
     void SetString(std::string_view k, std::string_view v) override { inner_->SetString(k, v); }
     void SetBool(std::string_view k, bool v) override { inner_->SetBool(k, v); }
     void DeleteKey(std::string_view k) override { inner_->DeleteKey(k); }
+    void PrepareKey(std::string_view k) override { inner_->PrepareKey(k); }
     bool Commit() override { return ++*commits_, true; }
     bool HasUncommittedWrites() const override { return false; }
 
