@@ -14,6 +14,7 @@
 #include <sstream>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "engine/Log.h"
 #include "engine/store/DumpStore.h"
@@ -42,6 +43,11 @@ class StoreFileTest : public ::testing::Test {
         auto opened = OpenSqliteStore(path_);
         EXPECT_EQ(opened.setAsidePath, "");
         return std::move(opened.store);
+    }
+
+    /// Makers of a memory store and of this test's file store, for cases that must behave alike.
+    std::vector<std::function<std::unique_ptr<KeyValueStore>()>> MemoryAndFile() {
+        return {[] { return engine::MakeMemoryStore(); }, [this] { return Open(); }};
     }
 
     fs::path dir_;
@@ -96,11 +102,7 @@ TEST_F(StoreFileTest, ValuesWrittenWithoutCommitAreSavedWhenTheStoreCloses) {
 }
 
 TEST_F(StoreFileTest, ReadingWithAnotherTypeAndDeletingBehaveAlikeInMemoryAndOnFile) {
-    const std::function<std::unique_ptr<KeyValueStore>()> backends[] = {
-        [] { return engine::MakeMemoryStore(); },
-        [this] { return Open(); },
-    };
-    for (const auto& make : backends) {
+    for (const auto& make : MemoryAndFile()) {
         auto store = make();
         store->SetInt("BulletsOfGun3", 12);
         EXPECT_EQ(store->GetFloat("BulletsOfGun3"), std::nullopt);
@@ -125,11 +127,7 @@ TEST_F(StoreFileTest, ReadingWithAnotherTypeAndDeletingBehaveAlikeInMemoryAndOnF
 }
 
 TEST_F(StoreFileTest, PreparedKeyReadsAbsentIsNotSavedAndIsKeptByDeletion) {
-    const std::function<std::unique_ptr<KeyValueStore>()> backends[] = {
-        [] { return engine::MakeMemoryStore(); },
-        [this] { return Open(); },
-    };
-    for (const auto& make : backends) {
+    for (const auto& make : MemoryAndFile()) {
         auto store = make();
         for (const char* key : {"Health", "World 1 - Level 1SavedPoint", "Accumulated-3"})
             store->PrepareKey(key);
