@@ -43,7 +43,7 @@ add_library(kestro_engine OBJECT ${ENGINE_SOURCES})
 kestro_layer_include_dir(engine engine_include)
 target_include_directories(kestro_engine PUBLIC ${engine_include})
 target_link_libraries(kestro_engine PUBLIC box2d::box2d nlohmann_json::nlohmann_json SQLite::SQLite3
-                      PRIVATE kestro_engine_warnings)
+                      PRIVATE simdjson::simdjson kestro_engine_warnings)
 kestro_use_pch(kestro_engine kestro_pch)
 
 # kestro_<folder> for each game folder, linked to the layer below it.

@@ -1,6 +1,7 @@
 #include "engine/Fields.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "engine/ComponentRegistry.h"
 #include "engine/GameObject.h"
@@ -19,25 +20,48 @@ std::string Prefix(const FieldContext& ctx) {
 }
 }  // namespace
 
+namespace {
+/// One field of `object` into `owner`; `value` is only made when the field is known.
+template <typename Key, typename MakeValue>
+void ReadOneField(const std::vector<FieldInfo>& fields, void* owner, const Key& key, const MakeValue& value,
+                  FieldContext& ctx, std::vector<std::string>& errors,
+                  const std::vector<std::string>& ignoredKeys) {
+    if (std::find(ignoredKeys.begin(), ignoredKeys.end(), key) != ignoredKeys.end()) return;
+    const FieldInfo* field = FindField(fields, key);
+    if (!field) {
+        std::vector<std::string_view> known;
+        for (const FieldInfo& f : fields) known.push_back(f.name);
+        errors.push_back(Prefix(ctx) + ": unknown field \"" + std::string(key) + "\"" +
+                         DidYouMean(key, known));
+        return;
+    }
+    std::string err;
+    if (!field->read(owner, value(), ctx, err))
+        errors.push_back(Prefix(ctx) + ": field \"" + std::string(key) + "\": " + err);
+}
+}  // namespace
+
 void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const json& object, FieldContext& ctx,
                 std::vector<std::string>& errors, const std::vector<std::string>& ignoredKeys) {
     if (!object.is_object()) {
         errors.push_back(Prefix(ctx) + ": expected an object with fields");
         return;
     }
-    for (const auto& [key, value] : object.items()) {
-        if (std::find(ignoredKeys.begin(), ignoredKeys.end(), key) != ignoredKeys.end()) continue;
-        const FieldInfo* field = FindField(fields, key);
-        if (!field) {
-            std::vector<std::string_view> known;
-            for (const FieldInfo& f : fields) known.push_back(f.name);
-            errors.push_back(Prefix(ctx) + ": unknown field \"" + key + "\"" + DidYouMean(key, known));
-            continue;
-        }
-        std::string err;
-        if (!field->read(owner, value, ctx, err))
-            errors.push_back(Prefix(ctx) + ": field \"" + key + "\": " + err);
+    for (const auto& [key, value] : object.items())
+        ReadOneField(
+            fields, owner, key, [&value]() -> const json& { return value; }, ctx, errors, ignoredKeys);
+}
+
+void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const ContentValue& object,
+                FieldContext& ctx, std::vector<std::string>& errors,
+                const std::vector<std::string>& ignoredKeys) {
+    if (!object.isObject()) {
+        errors.push_back(Prefix(ctx) + ": expected an object with fields");
+        return;
     }
+    for (const ContentMember& m : object.members())
+        ReadOneField(
+            fields, owner, m.key, [&m] { return m.value.toJson(); }, ctx, errors, ignoredKeys);
 }
 
 json WriteFields(const std::vector<FieldInfo>& fields, const void* owner) {
@@ -52,23 +76,44 @@ const FieldInfo* FindField(const std::vector<FieldInfo>& fields, std::string_vie
     return nullptr;
 }
 
-bool ReadFloats(const json& j, float* out, int minCount, int maxCount, std::string& err) {
-    if (!j.is_array() || static_cast<int>(j.size()) < minCount || static_cast<int>(j.size()) > maxCount) {
+namespace {
+/// A list of `size` values; `numberAt(i)` is the i-th as a number, or nothing when it is not one.
+template <typename NumberAt>
+bool ReadFloatList(bool isList, size_t size, const NumberAt& numberAt, float* out, int minCount, int maxCount,
+                   std::string& err) {
+    if (!isList || static_cast<int>(size) < minCount || static_cast<int>(size) > maxCount) {
         err = "expected a list of " + std::to_string(minCount) +
               (minCount == maxCount ? "" : " to " + std::to_string(maxCount)) + " numbers";
         return false;
     }
-    for (size_t i = 0; i < j.size(); ++i) {
-        if (!j[i].is_number()) {
+    for (size_t i = 0; i < size; ++i) {
+        const std::optional<double> number = numberAt(i);
+        if (!number) {
             err = "expected a list of numbers";
             return false;
         }
-        if (!ReadFinite(j[i], out[i])) {
+        if (!ReadFiniteNumber(*number, out[i])) {
             err = "[" + std::to_string(i) + "]: " + kNotFinite;
             return false;
         }
     }
     return true;
+}
+}  // namespace
+
+bool ReadFloats(const json& j, float* out, int minCount, int maxCount, std::string& err) {
+    const auto numberAt = [&j](size_t i) {
+        return j[i].is_number() ? std::optional<double>(j[i].get<double>()) : std::nullopt;
+    };
+    return ReadFloatList(j.is_array(), j.is_array() ? j.size() : 0, numberAt, out, minCount, maxCount, err);
+}
+
+bool ReadFloats(const ContentValue& j, float* out, int minCount, int maxCount, std::string& err) {
+    const auto items = j.items();
+    const auto numberAt = [&items](size_t i) {
+        return items[i].isNumber() ? std::optional<double>(items[i].number()) : std::nullopt;
+    };
+    return ReadFloatList(j.isList(), items.size(), numberAt, out, minCount, maxCount, err);
 }
 
 bool FieldCodec<Color>::Read(const json& j, Color& v, FieldContext&, std::string& err) {

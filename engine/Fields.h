@@ -8,6 +8,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ContentTree.h"
 #include "engine/Handle.h"
 #include "engine/Math.h"
 #include "engine/Template.h"
@@ -92,6 +93,10 @@ const std::vector<FieldInfo>& FieldsOf() {
 void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const nlohmann::json& object,
                 FieldContext& ctx, std::vector<std::string>& errors,
                 const std::vector<std::string>& ignoredKeys = {});
+/// The same for an object of a parsed content file.
+void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const ContentValue& object,
+                FieldContext& ctx, std::vector<std::string>& errors,
+                const std::vector<std::string>& ignoredKeys = {});
 nlohmann::json WriteFields(const std::vector<FieldInfo>& fields, const void* owner);
 const FieldInfo* FindField(const std::vector<FieldInfo>& fields, std::string_view name);
 
@@ -153,13 +158,16 @@ struct FieldCodec<V, std::enable_if_t<std::is_integral_v<V> && !std::is_same_v<V
 /// Infinity and numbers beyond the float range reach the physics engine, which aborts on them.
 inline constexpr const char* kNotFinite = "expected a finite number";
 template <typename V>
-bool ReadFinite(const nlohmann::json& j, V& v) {
-    const double d = j.get<double>();
+bool ReadFiniteNumber(double d, V& v) {
     if (!(d >= -static_cast<double>(std::numeric_limits<V>::max()) &&
           d <= static_cast<double>(std::numeric_limits<V>::max())))
         return false;
     v = static_cast<V>(d);
     return true;
+}
+template <typename V>
+bool ReadFinite(const nlohmann::json& j, V& v) {
+    return ReadFiniteNumber(j.get<double>(), v);
 }
 
 template <typename V>
@@ -201,6 +209,7 @@ struct FieldCodec<std::string> {
 };
 
 bool ReadFloats(const nlohmann::json& j, float* out, int minCount, int maxCount, std::string& err);
+bool ReadFloats(const ContentValue& j, float* out, int minCount, int maxCount, std::string& err);
 
 template <>
 struct FieldCodec<Vec2> {

@@ -16,9 +16,11 @@ namespace engine {
 using nlohmann::json;
 
 namespace {
-bool IsSceneDocument(const json& doc) {
-    return doc.is_object() && doc.contains("objects") && doc["objects"].is_array();
+bool IsSceneDocument(const ContentValue& doc) {
+    const ContentValue* objects = doc.find("objects");
+    return objects && objects->isList();
 }
+std::string Text(const ContentValue& value) { return std::string(value.string()); }
 constexpr int kMaxDepth = 64;
 const std::set<std::string, std::less<>> kObjectKeys = {"id",    "name",       "template", "tag",
                                                         "layer", "active",     "position", "rotation",
@@ -62,7 +64,7 @@ struct SceneBuilder::Scope {
 
 struct SceneBuilder::PendingFields {
     Component* component;
-    const json* entry;
+    const ContentValue* entry;
     Scope* scope;
 };
 
@@ -79,7 +81,7 @@ struct SceneBuilder::Session {
 };
 
 struct SceneBuilder::Async {
-    json document;
+    ContentTree document;
     std::string sceneName;
     Session session;
     Scope* scope = nullptr;
@@ -90,28 +92,38 @@ struct SceneBuilder::Async {
 SceneBuilder::SceneBuilder(Engine& engine) : engine_(engine) {}
 SceneBuilder::~SceneBuilder() = default;
 
-const json* SceneBuilder::loadTemplate(std::string_view name) {
-    if (auto it = templates_.find(name); it != templates_.end()) return it->second.get();
+const ContentValue* SceneBuilder::loadTemplate(std::string_view name) {
+    if (auto it = templates_.find(name); it != templates_.end()) return &it->second.root();
     if (!Content::IsSafeRelativeName(name)) return nullptr;
     auto text = ReadTextFile(Content::Root() + "/templates/" + std::string(name) + ".json");
     if (!text) return nullptr;
     std::string error;
-    std::optional<json> doc = ParseContentJson(*text, error);
-    if (!doc || !doc->is_object()) {
+    std::optional<ContentTree> doc = parser_.Parse(*text, error);
+    if (!doc || !doc->root().isObject()) {
         Log::Error("templates/" + std::string(name) + ".json: " + (doc ? "not a JSON object" : error));
         return nullptr;
     }
-    auto& slot = templates_[std::string(name)];
-    slot = std::make_unique<json>(std::move(*doc));
-    return slot.get();
+    return &templates_.emplace(std::string(name), std::move(*doc)).first->second.root();
 }
 
 bool SceneBuilder::TemplateExists(std::string_view name) { return loadTemplate(name) != nullptr; }
-const json* SceneBuilder::TemplateData(std::string_view name) { return loadTemplate(name); }
-void SceneBuilder::ClearTemplateCache() { templates_.clear(); }
+
+const json* SceneBuilder::TemplateData(std::string_view name) {
+    if (auto it = templateDocuments_.find(name); it != templateDocuments_.end()) return it->second.get();
+    const ContentValue* tmpl = loadTemplate(name);
+    if (!tmpl) return nullptr;
+    auto& slot = templateDocuments_[std::string(name)];
+    slot = std::make_unique<json>(tmpl->toJson());
+    return slot.get();
+}
+
+void SceneBuilder::ClearTemplateCache() {
+    templates_.clear();
+    templateDocuments_.clear();
+}
 
 GameObject* SceneBuilder::BuildTemplate(std::string_view name) {
-    const json* tmpl = loadTemplate(name);
+    const ContentValue* tmpl = loadTemplate(name);
     if (!tmpl) {
         Log::Error("missing template \"" + std::string(name) + "\"");
         return nullptr;
@@ -135,37 +147,42 @@ std::vector<GameObject*> SceneBuilder::BuildScene(const std::string& sceneName) 
         return {};
     }
     std::string error;
-    std::optional<json> doc = ParseContentJson(*text, error);
+    std::optional<ContentTree> doc = parser_.Parse(*text, error);
     if (!doc) {
         Log::Error("scenes/" + sceneName + ".json: " + error);
         return {};
     }
-    lastSceneFailed_ = !IsSceneDocument(*doc);
-    return BuildSceneFromJson(*doc, "scenes/" + sceneName + ".json", sceneName);
+    lastSceneFailed_ = !IsSceneDocument(doc->root());
+    return buildScene(doc->root(), "scenes/" + sceneName + ".json");
 }
 
 std::vector<GameObject*> SceneBuilder::BuildSceneFromJson(const json& scene, const std::string& file,
                                                           const std::string& sceneName) {
     (void)sceneName;
+    const ContentTree tree = ContentTree::FromJson(scene);
+    return buildScene(tree.root(), file);
+}
+
+std::vector<GameObject*> SceneBuilder::buildScene(const ContentValue& scene, const std::string& file) {
     std::vector<GameObject*> roots;
     if (!IsSceneDocument(scene)) {
         Log::Error(file + ": expected an object with a list \"objects\"");
         return roots;
     }
-    for (const auto& [key, value] : scene.items())
-        if (!kSceneKeys.count(key)) Log::Error(file + ": unknown field \"" + key + "\"");
+    for (const auto& [key, value] : scene.members())
+        if (!kSceneKeys.count(key)) Log::Error(file + ": unknown field \"" + std::string(key) + "\"");
     Session session;
     Session* outer = std::exchange(session_, &session);
     Scope& scope = session.newScope(file);
-    for (const auto& entry : scene["objects"])
+    for (const ContentValue& entry : scene.find("objects")->items())
         if (GameObject* o = buildObject(entry, scope, nullptr, 0)) roots.push_back(o);
     readPendingFields(session);
     session_ = outer;
     return roots;
 }
 
-GameObject* SceneBuilder::buildObject(const json& j, Scope& scope, GameObject* parent, int depth) {
-    if (!j.is_object()) {
+GameObject* SceneBuilder::buildObject(const ContentValue& j, Scope& scope, GameObject* parent, int depth) {
+    if (!j.isObject()) {
         Log::Error(scope.file + ": an object entry is not a JSON object");
         return nullptr;
     }
@@ -173,11 +190,11 @@ GameObject* SceneBuilder::buildObject(const json& j, Scope& scope, GameObject* p
         Log::Error(scope.file + ": objects are nested deeper than " + std::to_string(kMaxDepth));
         return nullptr;
     }
-    if (j.contains("template")) return buildTemplateInstance(j, scope, parent, depth);
+    if (j.find("template")) return buildTemplateInstance(j, scope, parent, depth);
     std::string name = "Object";
-    if (j.contains("name")) {
-        if (j["name"].is_string())
-            name = j["name"].get<std::string>();
+    if (const ContentValue* nameValue = j.find("name")) {
+        if (nameValue->isString())
+            name = Text(*nameValue);
         else
             Log::Error(scope.file + ": an object's \"name\" is not a string");
     }
@@ -185,25 +202,28 @@ GameObject* SceneBuilder::buildObject(const json& j, Scope& scope, GameObject* p
     if (parent) o->SetParent(parent, false);
     scope.objects.push_back(o);
     applyObjectKeys(*o, j, scope, false);
-    if (j.contains("children")) {
-        if (!j["children"].is_array())
+    if (const ContentValue* children = j.find("children")) {
+        if (!children->isList())
             Log::Error(Where(scope.file, name) + ": \"children\" is not a list");
         else
-            for (const auto& child : j["children"]) buildObject(child, scope, o, depth + 1);
+            for (const ContentValue& child : children->items()) buildObject(child, scope, o, depth + 1);
     }
     return o;
 }
 
-GameObject* SceneBuilder::buildTemplateInstance(const json& j, Scope& scope, GameObject* parent, int depth) {
-    const json& nameJson = j["template"];
-    std::string tmplName = nameJson.is_string() ? nameJson.get<std::string>() : "";
-    std::string label = j.contains("name") && j["name"].is_string() ? j["name"].get<std::string>() : tmplName;
-    const json* tmpl = tmplName.empty() ? nullptr : loadTemplate(tmplName);
+GameObject* SceneBuilder::buildTemplateInstance(const ContentValue& j, Scope& scope, GameObject* parent,
+                                                int depth) {
+    const ContentValue& nameValue = *j.find("template");
+    std::string tmplName = nameValue.isString() ? Text(nameValue) : "";
+    const ContentValue* labelValue = j.find("name");
+    const bool named = labelValue && labelValue->isString();
+    std::string label = named ? Text(*labelValue) : tmplName;
+    const ContentValue* tmpl = tmplName.empty() ? nullptr : loadTemplate(tmplName);
     if (!tmpl) {
         Log::Error(Where(scope.file, label) + ": missing template \"" + tmplName + "\"");
         return nullptr;
     }
-    if (tmpl->contains("template")) {
+    if (tmpl->find("template")) {
         Log::Error("templates/" + tmplName + ".json: a template cannot be a copy of another template");
         return nullptr;
     }
@@ -217,79 +237,87 @@ GameObject* SceneBuilder::buildTemplateInstance(const json& j, Scope& scope, Gam
     GameObject* o = buildObject(*tmpl, inner, parent, depth + 1);
     building.pop_back();
     if (!o) return nullptr;
-    if (j.contains("name") && j["name"].is_string()) o->setName(j["name"].get<std::string>());
+    if (named) o->setName(label);
     scope.objects.push_back(o);
     applyObjectKeys(*o, j, scope, true);
-    if (j.contains("children") && j["children"].is_array())
-        for (const auto& child : j["children"]) buildObject(child, scope, o, depth + 1);
+    if (const ContentValue* children = j.find("children"); children && children->isList())
+        for (const ContentValue& child : children->items()) buildObject(child, scope, o, depth + 1);
     return o;
 }
 
 namespace {
-bool ReadVec3(const json& j, Vec3& out, std::string& err) {
-    FieldContext ctx;
-    return FieldCodec<Vec3>::Read(j, out, ctx, err);
+/// A position, [x, y] or [x, y, z], read as a vector field is read, with the same messages.
+bool ReadPosition(const ContentValue& j, Vec3& out, std::string& err) {
+    float f[3] = {0, 0, 0};
+    if (!ReadFloats(j, f, 2, 3, err)) return false;
+    out = {f[0], f[1], f[2]};
+    return true;
 }
 }  // namespace
 
-void SceneBuilder::applyObjectKeys(GameObject& o, const json& j, Scope& scope, bool isOverride) {
+void SceneBuilder::applyObjectKeys(GameObject& o, const ContentValue& j, Scope& scope, bool isOverride) {
     const auto where = [&] { return Where(scope.file, o.name()); };  // only built for an error
-    for (const auto& [key, value] : j.items()) {
+    for (const auto& [key, value] : j.members()) {
         std::string err;
         if (!kObjectKeys.count(key)) {
             Log::Error(
-                where() + ": unknown field \"" + key + "\"" +
+                where() + ": unknown field \"" + std::string(key) + "\"" +
                 DidYouMean(key, std::vector<std::string_view>(kObjectKeys.begin(), kObjectKeys.end())));
         } else if (key == "id") {
-            if (value.is_string())
-                scope.ids[value.get<std::string>()] = &o;
+            if (value.isString())
+                scope.ids[Text(value)] = &o;
             else
                 err = "expected a string";
         } else if (key == "tag") {
-            if (value.is_string())
-                o.setTag(value.get<std::string>());
+            if (value.isString())
+                o.setTag(Text(value));
             else
                 err = "expected a string";
         } else if (key == "layer") {
-            int layer = value.is_string() ? engine_.project().NameToLayer(value.get<std::string>())
-                                          : (value.is_number_integer() ? value.get<int>() : -1);
+            // A whole number is cut to an int first, as the JSON reader converts it.
+            int layer =
+                value.isString()                               ? engine_.project().NameToLayer(Text(value))
+                : value.kind() == ContentValue::Kind::Unsigned ? static_cast<int>(value.unsignedNumber())
+                : value.kind() == ContentValue::Kind::Integer  ? static_cast<int>(value.integerNumber())
+                                                               : -1;
             if (layer < 0 || layer >= Project::kLayerCount)
-                err = "unknown layer " + BriefJson(value);
+                err = "unknown layer " + BriefJson(value.toJson());
             else
                 o.setLayer(layer);
         } else if (key == "active") {
-            if (value.is_boolean())
-                o.SetActive(value.get<bool>());
+            if (value.isBoolean())
+                o.SetActive(value.boolean());
             else
                 err = "expected true or false";
         } else if (key == "position") {
             Vec3 p;
-            if (ReadVec3(value, p, err)) o.transform().setLocalPosition(p);
+            if (ReadPosition(value, p, err)) o.transform().setLocalPosition(p);
         } else if (key == "rotation") {
             Quat q;
             FieldContext ctx;
-            if (FieldCodec<Quat>::Read(value, q, ctx, err)) o.transform().setLocalRotation(q);
+            if (FieldCodec<Quat>::Read(value.toJson(), q, ctx, err)) o.transform().setLocalRotation(q);
         } else if (key == "scale") {
             float f[3] = {1, 1, 1};
             if (ReadFloats(value, f, 2, 3, err)) o.transform().setLocalScale({f[0], f[1], f[2]});
         } else if (key == "components") {
-            if (value.is_array())
+            if (value.isList())
                 addComponents(o, value, scope, isOverride);
             else
                 err = "expected a list";
         }
-        if (!err.empty()) Log::Error(where() + ": field \"" + key + "\": " + err);
+        if (!err.empty()) Log::Error(where() + ": field \"" + std::string(key) + "\": " + err);
     }
 }
 
-void SceneBuilder::addComponents(GameObject& o, const json& list, Scope& scope, bool isOverride) {
+void SceneBuilder::addComponents(GameObject& o, const ContentValue& list, Scope& scope, bool isOverride) {
     const auto where = [&] { return Where(scope.file, o.name()); };
-    for (const auto& entry : list) {
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string()) {
+    for (const ContentValue& entry : list.items()) {
+        const ContentValue* typeValue = entry.find("type");
+        if (!typeValue || !typeValue->isString()) {
             Log::Error(where() + ": a component entry needs a \"type\" string");
             continue;
         }
-        const std::string typeName = entry["type"].get<std::string>();
+        const std::string typeName = Text(*typeValue);
         const ComponentType* type = ComponentRegistry::Get().Find(typeName);
         if (!type) {
             Log::Error(where() + ": unknown component \"" + typeName + "\"" +
@@ -299,9 +327,9 @@ void SceneBuilder::addComponents(GameObject& o, const json& list, Scope& scope, 
         Component* c = isOverride ? o.GetComponentByName(typeName) : nullptr;
         if (!c) c = o.AddComponentByName(typeName);
         if (!c) continue;
-        if (entry.contains("enabled")) {
-            if (entry["enabled"].is_boolean())
-                c->setEnabled(entry["enabled"].get<bool>());
+        if (const ContentValue* enabled = entry.find("enabled")) {
+            if (enabled->isBoolean())
+                c->setEnabled(enabled->boolean());
             else
                 Log::Error(where() + ": component \"" + typeName +
                            "\": field \"enabled\": expected true or false");
@@ -340,10 +368,9 @@ bool SceneBuilder::BeginAsync(const std::string& sceneName) {
     }
     async_ = std::make_unique<Async>();
     std::string error;
-    async_->document = ParseContentJson(*text, error).value_or(json());
+    if (std::optional<ContentTree> doc = parser_.Parse(*text, error)) async_->document = std::move(*doc);
     async_->sceneName = sceneName;
-    const json& doc = async_->document;
-    if (!IsSceneDocument(doc)) {
+    if (!IsSceneDocument(async_->document.root())) {
         Log::Error("scenes/" + sceneName +
                    ".json: " + (error.empty() ? "expected an object with a list \"objects\"" : error));
         async_.reset();
@@ -355,7 +382,7 @@ bool SceneBuilder::BeginAsync(const std::string& sceneName) {
 
 bool SceneBuilder::StepAsync(float& progress) {
     if (!async_) return true;
-    const json& objects = async_->document["objects"];
+    const auto objects = async_->document.root().find("objects")->items();
     // A share of the top-level objects per frame, so a loading bar moves over several frames.
     const size_t perFrame = std::max<size_t>(1, objects.size() / 8);
     Session* outer = std::exchange(session_, &async_->session);

@@ -7,6 +7,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "engine/ContentTree.h"
+
 namespace engine {
 
 class Engine;
@@ -42,15 +44,19 @@ class SceneBuilder {
     struct Session;
 
   private:
-    GameObject* buildObject(const nlohmann::json& j, Scope& scope, GameObject* parent, int depth);
-    GameObject* buildTemplateInstance(const nlohmann::json& j, Scope& scope, GameObject* parent, int depth);
-    void applyObjectKeys(GameObject& o, const nlohmann::json& j, Scope& scope, bool isOverride);
-    void addComponents(GameObject& o, const nlohmann::json& list, Scope& scope, bool isOverride);
+    std::vector<GameObject*> buildScene(const ContentValue& scene, const std::string& file);
+    GameObject* buildObject(const ContentValue& j, Scope& scope, GameObject* parent, int depth);
+    GameObject* buildTemplateInstance(const ContentValue& j, Scope& scope, GameObject* parent, int depth);
+    void applyObjectKeys(GameObject& o, const ContentValue& j, Scope& scope, bool isOverride);
+    void addComponents(GameObject& o, const ContentValue& list, Scope& scope, bool isOverride);
     void readPendingFields(Session& session);
-    const nlohmann::json* loadTemplate(std::string_view name);
+    const ContentValue* loadTemplate(std::string_view name);
 
     Engine& engine_;
-    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> templates_;
+    ContentParser parser_;
+    std::map<std::string, ContentTree, std::less<>> templates_;
+    // Templates as JSON documents, made when first asked for.
+    std::map<std::string, std::unique_ptr<nlohmann::json>, std::less<>> templateDocuments_;
     Session* session_ = nullptr;
     struct Async;
     std::unique_ptr<Async> async_;

@@ -5,7 +5,7 @@ set -euo pipefail
 
 PACKAGES=(
   build-essential cmake pkg-config git
-  libbox2d-dev nlohmann-json3-dev libsqlite3-dev sqlite3
+  libbox2d-dev nlohmann-json3-dev libsimdjson-dev libsqlite3-dev sqlite3
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   fonts-dejavu-core clang-14 libclang-rt-14-dev clang-format
