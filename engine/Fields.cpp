@@ -47,9 +47,11 @@ void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const json& o
         errors.push_back(Prefix(ctx) + ": expected an object with fields");
         return;
     }
-    for (const auto& [key, value] : object.items())
+    for (const auto& item : object.items()) {
+        const json& value = item.value();
         ReadOneField(
-            fields, owner, key, [&value]() -> const json& { return value; }, ctx, errors, ignoredKeys);
+            fields, owner, item.key(), [&value]() -> const json& { return value; }, ctx, errors, ignoredKeys);
+    }
 }
 
 void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const ContentValue& object,
