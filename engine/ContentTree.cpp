@@ -137,7 +137,7 @@ class ContentTreeBuilder {
             (count * sizeof(T) + alignof(std::max_align_t) - 1) & ~(alignof(std::max_align_t) - 1);
         if (bytes > left_) {
             const size_t size = std::max(bytes, kBlockBytes);
-            tree_.blocks_.push_back(std::make_unique<std::byte[]>(size));
+            tree_.blocks_.push_back(std::make_unique_for_overwrite<std::byte[]>(size));
             next_ = tree_.blocks_.back().get();
             left_ = size;
         }
@@ -198,9 +198,18 @@ class ContentTreeBuilder {
         return v;
     }
 
+    /// simdjson keeps the count of a list or object up to 0xFFFFFF; beyond, it is counted.
+    template <typename Container>
+    static size_t CountOf(const Container& c) {
+        size_t count = c.size();
+        if (count < 0xFFFFFF) return count;
+        count = 0;
+        for ([[maybe_unused]] auto item : c) ++count;
+        return count;
+    }
+
     ContentValue fromDomList(simdjson::dom::array a) {
-        size_t count = 0;
-        for ([[maybe_unused]] simdjson::dom::element item : a) ++count;
+        const size_t count = CountOf(a);
         ContentValue* items = allocate<ContentValue>(count);
         size_t i = 0;
         for (simdjson::dom::element item : a) items[i++] = fromDom(item);
@@ -208,8 +217,7 @@ class ContentTreeBuilder {
     }
 
     ContentValue fromDomObject(simdjson::dom::object o) {
-        size_t count = 0;
-        for ([[maybe_unused]] simdjson::dom::key_value_pair field : o) ++count;
+        const size_t count = CountOf(o);
         ContentMember* members = allocate<ContentMember>(count);
         size_t i = 0;
         for (simdjson::dom::key_value_pair field : o) members[i++] = {copy(field.key), fromDom(field.value)};

@@ -27,6 +27,37 @@ const std::set<std::string, std::less<>> kObjectKeys = {"id",    "name",       "
                                                         "scale", "components", "children"};
 const std::set<std::string, std::less<>> kSceneKeys = {"objects", "name", "description"};
 
+enum class ObjectKey {
+    Unknown,
+    Id,
+    Name,
+    Template,
+    Tag,
+    Layer,
+    Active,
+    Position,
+    Rotation,
+    Scale,
+    Components,
+    Children
+};
+ObjectKey ObjectKeyOf(std::string_view key) {
+    static constexpr std::pair<std::string_view, ObjectKey> kKeys[] = {{"id", ObjectKey::Id},
+                                                                       {"name", ObjectKey::Name},
+                                                                       {"template", ObjectKey::Template},
+                                                                       {"tag", ObjectKey::Tag},
+                                                                       {"layer", ObjectKey::Layer},
+                                                                       {"active", ObjectKey::Active},
+                                                                       {"position", ObjectKey::Position},
+                                                                       {"rotation", ObjectKey::Rotation},
+                                                                       {"scale", ObjectKey::Scale},
+                                                                       {"components", ObjectKey::Components},
+                                                                       {"children", ObjectKey::Children}};
+    for (const auto& [name, k] : kKeys)
+        if (name == key) return k;
+    return ObjectKey::Unknown;
+}
+
 std::string Where(const std::string& file, const std::string& object) {
     return file + ": object \"" + object + "\"";
 }
@@ -35,7 +66,8 @@ std::string Where(const std::string& file, const std::string& object) {
 /// The objects of one file (a scene, or one copy of a template) and their ids.
 struct SceneBuilder::Scope {
     std::string file;
-    std::map<std::string, GameObject*, std::less<>> ids;
+    // Keys point into the file's tree, which outlives every scope built from it.
+    std::unordered_map<std::string_view, GameObject*> ids;
     std::vector<GameObject*> objects;
     // The first object of each name, indexed when names are first looked up (after building).
     mutable std::unordered_map<std::string, GameObject*> names;
@@ -253,59 +285,82 @@ bool ReadPosition(const ContentValue& j, Vec3& out, std::string& err) {
     out = {f[0], f[1], f[2]};
     return true;
 }
+bool ReadRotation(const ContentValue& j, Quat& out, std::string& err) {
+    FieldContext none;
+    return FieldCodec<Quat>::Read(j.toJson(), out, none, err);
+}
 }  // namespace
 
 void SceneBuilder::applyObjectKeys(GameObject& o, const ContentValue& j, Scope& scope, bool isOverride) {
     const auto where = [&] { return Where(scope.file, o.name()); };  // only built for an error
     for (const auto& [key, value] : j.members()) {
         std::string err;
-        if (!kObjectKeys.count(key)) {
-            Log::Error(
-                where() + ": unknown field \"" + std::string(key) + "\"" +
-                DidYouMean(key, std::vector<std::string_view>(kObjectKeys.begin(), kObjectKeys.end())));
-        } else if (key == "id") {
-            if (value.isString())
-                scope.ids[Text(value)] = &o;
-            else
-                err = "expected a string";
-        } else if (key == "tag") {
-            if (value.isString())
-                o.setTag(Text(value));
-            else
-                err = "expected a string";
-        } else if (key == "layer") {
-            // A whole number is cut to an int first, as the JSON reader converts it.
-            int layer =
-                value.isString()                               ? engine_.project().NameToLayer(Text(value))
-                : value.kind() == ContentValue::Kind::Unsigned ? static_cast<int>(value.unsignedNumber())
-                : value.kind() == ContentValue::Kind::Integer  ? static_cast<int>(value.integerNumber())
-                                                               : -1;
-            if (layer < 0 || layer >= Project::kLayerCount)
-                err = "unknown layer " + BriefJson(value.toJson());
-            else
-                o.setLayer(layer);
-        } else if (key == "active") {
-            if (value.isBoolean())
-                o.SetActive(value.boolean());
-            else
-                err = "expected true or false";
-        } else if (key == "position") {
-            Vec3 p;
-            if (ReadPosition(value, p, err)) o.transform().setLocalPosition(p);
-        } else if (key == "rotation") {
-            Quat q;
-            FieldContext ctx;
-            if (FieldCodec<Quat>::Read(value.toJson(), q, ctx, err)) o.transform().setLocalRotation(q);
-        } else if (key == "scale") {
-            float f[3] = {1, 1, 1};
-            if (ReadFloats(value, f, 2, 3, err)) o.transform().setLocalScale({f[0], f[1], f[2]});
-        } else if (key == "components") {
-            if (value.isList())
-                addComponents(o, value, scope, isOverride);
-            else
-                err = "expected a list";
+        switch (ObjectKeyOf(key)) {
+            case ObjectKey::Unknown:
+                Log::Error(
+                    where() + ": unknown field \"" + std::string(key) + "\"" +
+                    DidYouMean(key, std::vector<std::string_view>(kObjectKeys.begin(), kObjectKeys.end())));
+                break;
+            case ObjectKey::Id:
+                if (value.isString())
+                    scope.ids[value.string()] = &o;
+                else
+                    err = "expected a string";
+                break;
+            case ObjectKey::Tag:
+                if (value.isString())
+                    o.setTag(Text(value));
+                else
+                    err = "expected a string";
+                break;
+            case ObjectKey::Layer:
+                if (int layer = layerOf(value); layer < 0 || layer >= Project::kLayerCount)
+                    err = "unknown layer " + BriefJson(value.toJson());
+                else
+                    o.setLayer(layer);
+                break;
+            case ObjectKey::Active:
+                if (value.isBoolean())
+                    o.SetActive(value.boolean());
+                else
+                    err = "expected true or false";
+                break;
+            case ObjectKey::Position:
+                if (Vec3 p; ReadPosition(value, p, err)) o.transform().setLocalPosition(p);
+                break;
+            case ObjectKey::Rotation:
+                if (Quat q; ReadRotation(value, q, err)) o.transform().setLocalRotation(q);
+                break;
+            case ObjectKey::Scale:
+                if (float f[3] = {1, 1, 1}; ReadFloats(value, f, 2, 3, err))
+                    o.transform().setLocalScale({f[0], f[1], f[2]});
+                break;
+            case ObjectKey::Components:
+                if (value.isList())
+                    addComponents(o, value, scope, isOverride);
+                else
+                    err = "expected a list";
+                break;
+            case ObjectKey::Name:
+            case ObjectKey::Template:
+            case ObjectKey::Children:
+                break;  // read where the object is made
         }
         if (!err.empty()) Log::Error(where() + ": field \"" + std::string(key) + "\": " + err);
+    }
+}
+
+int SceneBuilder::layerOf(const ContentValue& value) const {
+    // A whole number is cut to an int first, as the JSON reader converts it.
+    switch (value.kind()) {
+        case ContentValue::Kind::String:
+            return engine_.project().NameToLayer(value.string());
+        case ContentValue::Kind::Unsigned:
+            return static_cast<int>(value.unsignedNumber());
+        case ContentValue::Kind::Integer:
+            return static_cast<int>(value.integerNumber());
+        default:
+            return -1;
     }
 }
 

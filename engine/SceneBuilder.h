@@ -49,6 +49,7 @@ class SceneBuilder {
     GameObject* buildTemplateInstance(const ContentValue& j, Scope& scope, GameObject* parent, int depth);
     void applyObjectKeys(GameObject& o, const ContentValue& j, Scope& scope, bool isOverride);
     void addComponents(GameObject& o, const ContentValue& list, Scope& scope, bool isOverride);
+    int layerOf(const ContentValue& value) const;
     void readPendingFields(Session& session);
     const ContentValue* loadTemplate(std::string_view name);
 
