@@ -18,8 +18,16 @@ enum HookBits : uint32_t {
     kHookPhysicsStep = 1u << 0,
     kHookUpdate = 1u << 1,
     kHookAfterFrame = 1u << 2,
-    kHookContacts = 1u << 3,
-    kHookTriggers = 1u << 4,
+    kHookContacts = 1u << 3,  // any of the three contact hooks
+    kHookTriggers = 1u << 4,  // any of the three trigger hooks
+    // Each contact and trigger hook on its own: a touch that lasts is not described to a type
+    // that only hears begins.
+    kHookContactBegin = 1u << 5,
+    kHookContactStay = 1u << 6,
+    kHookContactEnd = 1u << 7,
+    kHookTriggerEnter = 1u << 8,
+    kHookTriggerStay = 1u << 9,
+    kHookTriggerExit = 1u << 10,
 };
 
 struct ComponentType {
@@ -73,12 +81,14 @@ uint32_t HookBitsOf() {
     if (KESTRO_DECLARES(T, onPhysicsStep)) bits |= kHookPhysicsStep;
     if (KESTRO_DECLARES(T, onUpdate)) bits |= kHookUpdate;
     if (KESTRO_DECLARES(T, onAfterFrame)) bits |= kHookAfterFrame;
-    if (KESTRO_DECLARES(T, onContactBegin) || KESTRO_DECLARES(T, onContactStay) ||
-        KESTRO_DECLARES(T, onContactEnd))
-        bits |= kHookContacts;
-    if (KESTRO_DECLARES(T, onTriggerEnter) || KESTRO_DECLARES(T, onTriggerStay) ||
-        KESTRO_DECLARES(T, onTriggerExit))
-        bits |= kHookTriggers;
+    if (KESTRO_DECLARES(T, onContactBegin)) bits |= kHookContactBegin;
+    if (KESTRO_DECLARES(T, onContactStay)) bits |= kHookContactStay;
+    if (KESTRO_DECLARES(T, onContactEnd)) bits |= kHookContactEnd;
+    if (KESTRO_DECLARES(T, onTriggerEnter)) bits |= kHookTriggerEnter;
+    if (KESTRO_DECLARES(T, onTriggerStay)) bits |= kHookTriggerStay;
+    if (KESTRO_DECLARES(T, onTriggerExit)) bits |= kHookTriggerExit;
+    if (bits & (kHookContactBegin | kHookContactStay | kHookContactEnd)) bits |= kHookContacts;
+    if (bits & (kHookTriggerEnter | kHookTriggerStay | kHookTriggerExit)) bits |= kHookTriggers;
     return bits;
 }
 #undef KESTRO_DECLARES

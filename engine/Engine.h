@@ -72,7 +72,10 @@ class Engine {
         return nullptr;
     }
     /// Runs pending start hooks now (the frame does it before every phase).
-    void RunPendingStarts();
+    void RunPendingStarts() {
+        if (!pendingStarts_.empty()) runPendingStartsNow();
+    }
+    bool hasPendingStarts() const { return !pendingStarts_.empty(); }
 
     // ---- objects ----
     /// An empty object in play at top level (or under `parent`, keeping `position` as world position).
@@ -141,6 +144,14 @@ class Engine {
     /// Calls one contact or trigger hook on every enabled component of `self` that has one.
     enum class ContactHook { ContactBegin, ContactStay, ContactEnd, TriggerEnter, TriggerStay, TriggerExit };
     void DispatchContact(GameObject& self, ContactHook hook, const Collision& other);
+    /// Whether that call would run any code: a switched-on component of `self` overrides the hook.
+    bool HearsContact(const GameObject& self, ContactHook hook) const {
+        const uint32_t bit = ContactHookBit(hook);
+        return (self.liveHooks_ & bit) && self.activeInHierarchy() && anyLiveComponentWith(self, bit);
+    }
+    static constexpr uint32_t ContactHookBit(ContactHook hook) {
+        return static_cast<uint32_t>(kHookContactBegin) << static_cast<int>(hook);
+    }
     /// Runs `call` with contract violations contained and logged as "<object>/<component>.<hook>".
     template <typename F>
     void Guarded(Component& c, const char* hook, F&& call);
@@ -153,6 +164,8 @@ class Engine {
         std::vector<Component*> pending;
     };
     void dispatch(Phase phase);
+    void runPendingStartsNow();
+    bool anyLiveComponentWith(const GameObject& self, uint32_t hookBit) const;
     void mergePending(PhaseList& list);
     void addToPhaseLists(Component& c);
     void runCreation(GameObject& root);

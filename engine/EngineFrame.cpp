@@ -18,6 +18,8 @@ constexpr uint32_t kPhaseHook[] = {kHookPhysicsStep, kHookUpdate, kHookAfterFram
 const char* const kPhaseName[] = {"physics step", "frame", "after frame"};
 const char* const kContactHookName[] = {"contact begin", "contact stay", "contact end",
                                         "trigger enter", "trigger stay", "trigger exit"};
+static_assert(Engine::ContactHookBit(Engine::ContactHook::TriggerExit) == kHookTriggerExit &&
+              Engine::ContactHookBit(Engine::ContactHook::ContactStay) == kHookContactStay);
 
 void CallPhaseHook(Component& c, Phase phase) {
     switch (phase) {
@@ -113,7 +115,7 @@ void Engine::runFrameSystems(void (FrameSystem::*call)(), const char* what) {
     }
 }
 
-void Engine::RunPendingStarts() {
+void Engine::runPendingStartsNow() {
     // Batches are reused (a start hook that runs starts stacks its batch above and takes it off
     // again), so starting allocates nothing once the list has grown.
     std::vector<Component*>& batches = startBatches_;
@@ -234,15 +236,24 @@ void Engine::ReportHookError(Component& c, const char* hook, const char* what) {
 void Engine::DispatchContact(GameObject& self, ContactHook hook, const Collision& other) {
     const bool trigger = hook >= ContactHook::TriggerEnter;
     const uint32_t bit = trigger ? kHookTriggers : kHookContacts;
+    const uint32_t own = ContactHookBit(hook);
     const auto& comps = self.components();
     const size_t n = comps.size();
     for (size_t i = 0; i < n && i < comps.size(); ++i) {
         Component* c = comps[i].get();
-        if (!(c->type().hooks & bit) || !c->liveEnabled_ || !self.activeInHierarchy()) continue;
+        const uint32_t hooks = c->type().hooks;
+        if (!(hooks & bit) || !c->liveEnabled_ || !self.activeInHierarchy()) continue;
         RunPendingStarts();
+        if (!(hooks & own)) continue;  // the type keeps the empty hook
         Guarded(*c, kContactHookName[static_cast<int>(hook)],
                 [c, hook, &other] { CallContactHook(*c, hook, other); });
     }
+}
+
+bool Engine::anyLiveComponentWith(const GameObject& self, uint32_t hookBit) const {
+    for (const auto& c : self.components())
+        if ((c->type().hooks & hookBit) && c->liveEnabled_) return true;
+    return false;
 }
 
 }  // namespace engine

@@ -52,6 +52,7 @@ void Engine::runEnable(GameObject& root) {
 
 void Engine::enableComponent(Component& c) {
     c.liveEnabled_ = true;
+    c.gameObject().liveHooks_ |= c.type().hooks;
     Guarded(c, "enable", [&c] { c.onEnable(); });
     if (!c.liveEnabled_) return;  // it switched itself off again
     addToPhaseLists(c);
@@ -64,6 +65,10 @@ void Engine::enableComponent(Component& c) {
 void Engine::disableComponent(Component& c) {
     if (!c.liveEnabled_) return;
     c.liveEnabled_ = false;
+    GameObject& o = c.gameObject();
+    o.liveHooks_ = 0;
+    for (const auto& other : o.components())
+        if (other->liveEnabled_) o.liveHooks_ |= other->type().hooks;
     Guarded(c, "disable", [&c] { c.onDisable(); });
 }
 

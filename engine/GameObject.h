@@ -100,6 +100,9 @@ class GameObject {
     std::string tag_ = "Untagged";
     std::string sceneName_;
     int layer_ = 0;
+    // Hook bits of components whose enable hook ran, kept so a touch nobody on this object
+    // hears costs one test; it may hold bits of ones switched off since (never too few).
+    uint32_t liveHooks_ = 0;
     bool activeSelf_ = true;
     bool activeInHierarchy_ = false;  // set when the object is put into play
     bool destroyed_ = false;

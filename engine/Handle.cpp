@@ -8,14 +8,9 @@ std::vector<uint32_t>& FreeSlots() {
 }
 }  // namespace
 
-std::vector<SlotTable::Slot>& SlotTable::Slots() {
-    // Slot 0 is never used, so a zero handle is always empty.
-    static std::vector<Slot> slots(1);
-    return slots;
-}
-
 uint32_t SlotTable::Allocate(void* ptr) {
     auto& slots = Slots();
+    if (slots.empty()) slots.emplace_back();  // slot 0
     auto& free = FreeSlots();
     if (!free.empty()) {
         uint32_t index = free.back();

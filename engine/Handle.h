@@ -30,7 +30,10 @@ class SlotTable {
     static uint32_t GenerationOf(uint32_t index) { return Slots()[index].generation; }
 
   private:
-    static std::vector<Slot>& Slots();
+    // Read by every handle, so kept inline; built before any other static (slot 0, never
+    // used so a zero handle is always empty, is added by the first Allocate).
+    static inline constinit std::vector<Slot> slots_;
+    static std::vector<Slot>& Slots() { return slots_; }
 };
 
 /// A weak, generation-checked handle to a game object or a component.

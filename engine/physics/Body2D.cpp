@@ -193,37 +193,41 @@ void Body2D::applyTransform() {
         body_->SetAwake(true);
 }
 
-void Body2D::writePoseBack() {
-    const bool awake = body_->IsAwake() && body_->IsEnabled();
-    // The step that puts a body to sleep still moved it a little.
-    if (!awake && !wasAwake_) return;
-    wasAwake_ = awake;
-    const b2Vec2 p = body_->GetPosition();
-    const float angle = body_->GetAngle();
-    // An object under a parent is written every step: the parent may have been moved by physics.
-    const Vec2 position = FromB2(p);
-    if (poseWritten_ && angle == lastAngle_ && position == lastPosition_ && !gameObject().parent()) return;
-    poseWritten_ = true;
-    lastPosition_ = position;
-    Transform& t = transform();
-    Quat rotation = t.rotation();
-    if (angle != lastAngle_) {
-        rotation = TurnedAboutZ(rotation, angle - lastAngle_);
-        lastAngle_ = angle;
+void Body2D::BeforeStep(const std::vector<Body2D*>& bodies) {
+    for (Body2D* b : bodies) {
+        b->stepStart_ = FromB2(b->body_->GetPosition());
+        b->stepStartAngle_ = b->body_->GetAngle();
     }
-    t.setPoseFromPhysics({p.x, p.y, t.position().z}, rotation);
 }
 
-void Body2D::recordStepPose(bool beforeStep) {
-    const Vec2 p = FromB2(body_->GetPosition());
-    const float angle = body_->GetAngle();
-    if (beforeStep) {
-        stepStart_ = p;
-        stepStartAngle_ = angle;
-    } else {
-        stepEnd_ = p;
-        stepEndAngle_ = angle;
-        stepRecorded_ = true;
+void Body2D::AfterStep(const std::vector<Body2D*>& bodies) {
+    for (Body2D* b : bodies) {
+        const Vec2 position = FromB2(b->body_->GetPosition());
+        const float angle = b->body_->GetAngle();
+        b->stepEnd_ = position;
+        b->stepEndAngle_ = angle;
+        b->stepRecorded_ = true;
+        const bool awake = b->body_->IsAwake() && b->body_->IsEnabled();
+        // The step that puts a body to sleep still moved it a little.
+        if (!awake && !b->wasAwake_) continue;
+        b->wasAwake_ = awake;
+        // An object under a parent is written every step: the parent may have been moved by physics.
+        GameObject& o = b->gameObject();
+        const bool child = o.parent() != nullptr;
+        if (b->poseWritten_ && angle == b->lastAngle_ && position == b->lastPosition_ && !child) continue;
+        b->poseWritten_ = true;
+        b->lastPosition_ = position;
+        Transform& t = o.transform();
+        // At top level the local pose is the world pose.
+        Quat rotation = child ? t.rotation() : t.localRotation();
+        if (angle != b->lastAngle_) {
+            rotation = TurnedAboutZ(rotation, angle - b->lastAngle_);
+            b->lastAngle_ = angle;
+        }
+        if (child)
+            t.setPoseFromPhysics({position.x, position.y, t.position().z}, rotation);
+        else
+            t.setLocalPoseQuietly({position.x, position.y, t.localPosition().z}, rotation);
     }
 }
 
@@ -302,6 +306,7 @@ void Body2D::setBodyType(BodyType type) {
         w.RemoveMoving(*this);
     else
         w.AddMoving(*this);
+    w.CountKinematic(*this);
     refreshMass();
 }
 

@@ -77,8 +77,10 @@ class Body2D : public Component {
     void releaseColliders();
     void refreshMass();
     void applyTransform();
-    void writePoseBack();
-    void recordStepPose(bool beforeStep);
+    /// Around a physics step of the world's moving bodies: where each stood before it, and
+    /// where the step left it, written to its transform.
+    static void BeforeStep(const std::vector<Body2D*>& bodies);
+    static void AfterStep(const std::vector<Body2D*>& bodies);
     void applyPendingMove(float dt);
     void endPendingMove();
 
@@ -102,7 +104,8 @@ class Body2D : public Component {
     Vec2 stepStart_{}, stepEnd_{};  // metres, around the last physics step
     float stepStartAngle_ = 0, stepEndAngle_ = 0;
     bool stepRecorded_ = false;
-    int listIndex_ = -1;  // position among the moving bodies
+    int listIndex_ = -1;             // position among the moving bodies
+    bool countedKinematic_ = false;  // in the world's count of listed kinematic bodies
     bool moveQueued_ = false;
     bool moveRunning_ = false;
     bool poseQueued_ = false;

@@ -26,6 +26,15 @@ Hook HookFor(Stage stage, bool trigger) {
     return trigger ? Hook::TriggerExit : Hook::ContactEnd;
 }
 
+uint32_t EndBit(Hook hook) { return hook == Hook::TriggerExit ? kHookTriggerExit : kHookContactEnd; }
+
+/// Whether a component of an object being switched off overrides the end hook it is told.
+bool HeardWhileDeactivated(const GameObject& o, Hook hook) {
+    for (const auto& c : o.components())
+        if ((c->type().hooks & EndBit(hook)) && c->enabled() && !c->destroyed()) return true;
+    return false;
+}
+
 bool Listens(const GameObject& o, uint32_t bit) {
     for (const auto& c : o.components())
         if ((c->type().hooks & bit) && c->isActiveAndEnabled()) return true;
@@ -83,7 +92,7 @@ const char* HookName(Hook hook) {
 /// The own side of a collider whose object is being deactivated: its components are already
 /// switched off by then, yet they still hear that the touch ended.
 void DeliverToDeactivated(Engine& engine, GameObject& self, Hook hook, const Collision& other) {
-    const uint32_t bit = hook >= Hook::TriggerEnter ? kHookTriggers : kHookContacts;
+    const uint32_t bit = EndBit(hook);
     const auto& comps = self.components();
     for (size_t i = 0; i < comps.size(); ++i) {
         Component* c = comps[i].get();
@@ -205,22 +214,29 @@ struct Reporter {
         return c;
     }
     /// Begin or stay to one side; the contact point is looked up only if someone listens.
-    void Send(uint32_t id, bool toA, Stage stage, ContactInfo& info) {
+    [[gnu::noinline]] void Send(uint32_t id, bool toA, Stage stage, ContactInfo& info) {
         ContactPair& p = w.pairs[id];
         Collider2D* self = (toA ? p.a : p.b).get();
-        Collider2D* other = (toA ? p.b : p.a).get();
-        if (!self || !other) return;
+        if (!self) return;
         GameObject& o = self->gameObject();
+        const Hook hook = HookFor(stage, p.trigger);
+        // Listeners that all keep this hook empty are not told: nothing would happen, unless
+        // start hooks are pending, which the delivery runs first.
+        const bool heard = w.engine.HearsContact(o, hook);
+        if (!heard && !w.engine.hasPendingStarts()) return;
+        Collider2D* other = (toA ? p.b : p.a).get();
+        if (!other) return;
         if (!Listens(o, p.trigger ? kHookTriggers : kHookContacts)) return;
         if (!p.trigger && !info.looked) {
             // The pair's first and second colliders, both known to exist.
             FindContact(toA ? *self : *other, toA ? *other : *self, info);
         }
-        w.engine.DispatchContact(o, HookFor(stage, p.trigger), Describe(*self, *other, toA, info));
+        if (!heard) return w.engine.DispatchContact(o, hook, Collision{});
+        w.engine.DispatchContact(o, hook, Describe(*self, *other, toA, info));
     }
 
-    void SendEnd(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef, bool selfIsA,
-                 bool trigger) {
+    [[gnu::noinline]] void SendEnd(const Ref<Collider2D>& selfRef, const Ref<Collider2D>& otherRef,
+                                   bool selfIsA, bool trigger) {
         Collider2D* self = selfRef.get();
         Collider2D* other = otherRef.get();
         if (!self || !other) return;
@@ -228,26 +244,46 @@ struct Reporter {
         const Hook hook = HookFor(Stage::End, trigger);
         const ContactInfo none;
         if (o.activeInHierarchy()) {
-            if (Listens(o, trigger ? kHookTriggers : kHookContacts))
-                w.engine.DispatchContact(o, hook, Describe(*self, *other, selfIsA, none));
-        } else {
+            const bool heard = w.engine.HearsContact(o, hook);
+            if (!heard && !w.engine.hasPendingStarts()) return;
+            if (!Listens(o, trigger ? kHookTriggers : kHookContacts)) return;
+            w.engine.DispatchContact(o, hook, heard ? Describe(*self, *other, selfIsA, none) : Collision{});
+        } else if (HeardWhileDeactivated(o, hook)) {
             DeliverToDeactivated(w.engine, o, hook, Describe(*self, *other, selfIsA, none));
         }
     }
 
     void Begin(uint32_t id) {
         ContactInfo info;
+        const Hook hook = HookFor(Stage::Begin, w.pairs[id].trigger);
         w.pairs[id].toldA = true;
-        Send(id, true, Stage::Begin, info);
+        if (!Quiet(id, true, hook)) Send(id, true, Stage::Begin, info);
         if (w.pairs[id].dead) return;
         w.pairs[id].toldB = true;
-        Send(id, false, Stage::Begin, info);
+        if (!Quiet(id, false, hook)) Send(id, false, Stage::Begin, info);
     }
 
+    /// Telling that side would do nothing: no one there overrides the hook, no start is pending.
+    /// An end still reaches a side whose object is being switched off, by its own path.
+    bool Quiet(const Ref<Collider2D>& side, Hook hook) const {
+        const Collider2D* self = side.get();
+        if (!self) return true;
+        const GameObject& o = self->gameObject();
+        const bool ending = hook == Hook::ContactEnd || hook == Hook::TriggerExit;
+        if (ending && !o.activeInHierarchy()) return false;
+        return !w.engine.HearsContact(o, hook) && !w.engine.hasPendingStarts();
+    }
+    bool Quiet(uint32_t id, bool toA, Hook hook) {
+        const ContactPair& p = w.pairs[id];
+        return Quiet(toA ? p.a : p.b, hook);
+    }
+
+    // Most touches last without anyone listening to their stay: those cost the two tests.
     void Stay(uint32_t id) {
         ContactInfo info;
-        Send(id, true, Stage::Stay, info);
-        if (!w.pairs[id].dead) Send(id, false, Stage::Stay, info);
+        const Hook hook = HookFor(Stage::Stay, w.pairs[id].trigger);
+        if (!Quiet(id, true, hook)) Send(id, true, Stage::Stay, info);
+        if (!w.pairs[id].dead && !Quiet(id, false, hook)) Send(id, false, Stage::Stay, info);
     }
 
     /// Forgets the pair first, so the end hooks see a table without it.
@@ -255,8 +291,9 @@ struct Reporter {
         const ContactPair& p = w.pairs[id];
         EndingPair e{p.a, p.b, p.trigger, p.toldA, p.toldB};
         w.pairs.Kill(id);
-        if (e.toldA) SendEnd(e.a, e.b, true, e.trigger);
-        if (e.toldB) SendEnd(e.b, e.a, false, e.trigger);
+        const Hook hook = HookFor(Stage::End, e.trigger);
+        if (e.toldA && !Quiet(e.a, hook)) SendEnd(e.a, e.b, true, e.trigger);
+        if (e.toldB && !Quiet(e.b, hook)) SendEnd(e.b, e.a, false, e.trigger);
     }
 
     void Report(uint32_t id) {

@@ -84,7 +84,6 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     void ApplyQueued();
     void StartMoves(float dt);
     void EndMoves();
-    void WritePosesBack();
     void SenseTriggers();
     void SenseAround(b2Body* kinematic);
     void ApplyTouches();
@@ -94,6 +93,8 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     void WakeAround(const b2AABB& box);
     void AddMoving(Body2D& body);
     void RemoveMoving(Body2D& body);
+    /// Keeps `kinematicBodies` right after a body joined, left or changed type.
+    void CountKinematic(Body2D& body);
     /// A shared static body for a collider without a Body2D; returns its position in `statics`.
     int TakeStaticHost();
     void ReleaseStaticHost(int host);
@@ -119,6 +120,7 @@ struct PhysicsWorld::Impl final : b2ContactListener, b2ContactFilter {
     std::vector<Touch> touches;
     ContactTable pairs;
     std::vector<Body2D*> moving;  // live dynamic and kinematic bodies
+    int kinematicBodies = 0;      // of them
     std::vector<Ref<Body2D>> queuedBodies;
     std::vector<Ref<Collider2D>> queuedColliders;
     std::vector<Ref<Body2D>> queuedMoves;

@@ -107,10 +107,6 @@ void PhysicsWorld::Impl::EndMoves() {
     runningMoves.clear();
 }
 
-void PhysicsWorld::Impl::WritePosesBack() {
-    for (Body2D* b : moving) b->writePoseBack();
-}
-
 void PhysicsWorld::Impl::WakeAround(const b2AABB& box) {
     struct Waker : b2QueryCallback {
         bool ReportFixture(b2Fixture* f) override {
@@ -126,6 +122,14 @@ void PhysicsWorld::Impl::AddMoving(Body2D& body) {
     if (body.listIndex_ >= 0) return;
     body.listIndex_ = static_cast<int>(moving.size());
     moving.push_back(&body);
+    CountKinematic(body);
+}
+
+void PhysicsWorld::Impl::CountKinematic(Body2D& body) {
+    const bool counted = body.listIndex_ >= 0 && body.bodyType_ == Body2D::BodyType::Kinematic;
+    if (counted == body.countedKinematic_) return;
+    body.countedKinematic_ = counted;
+    kinematicBodies += counted ? 1 : -1;
 }
 
 void PhysicsWorld::Impl::RemoveMoving(Body2D& body) {
@@ -135,6 +139,7 @@ void PhysicsWorld::Impl::RemoveMoving(Body2D& body) {
     last->listIndex_ = body.listIndex_;
     moving.pop_back();
     body.listIndex_ = -1;
+    CountKinematic(body);
 }
 
 int PhysicsWorld::Impl::TakeStaticHost() {
@@ -166,11 +171,10 @@ void PhysicsWorld::Step(float dt) {
     // Box2D pairs up moved proxies only after solving; a body switched between kinematic and
     // dynamic would miss one step of its touches and report a false end and begin.
     const_cast<b2ContactManager&>(w.world.GetContactManager()).FindNewContacts();
-    for (Body2D* b : w.moving) b->recordStepPose(true);
+    Body2D::BeforeStep(w.moving);
     w.world.Step(dt, kVelocityIterations, kPositionIterations);
-    for (Body2D* b : w.moving) b->recordStepPose(false);
-    w.EndMoves();
-    w.WritePosesBack();
+    w.EndMoves();  // velocities only: the poses the step left stay as they are
+    Body2D::AfterStep(w.moving);
     w.SenseTriggers();
 }
 

@@ -78,9 +78,10 @@ void PhysicsWorld::Impl::SenseAround(b2Body* body) {
 }
 
 void PhysicsWorld::Impl::SenseTriggers() {
-    for (Body2D* b : moving)
-        if (b->bodyType() == Body2D::BodyType::Kinematic && b->box2dBody()->IsEnabled())
-            SenseAround(b->box2dBody());
+    if (kinematicBodies > 0)
+        for (Body2D* b : moving)
+            if (b->bodyType() == Body2D::BodyType::Kinematic && b->box2dBody()->IsEnabled())
+                SenseAround(b->box2dBody());
     std::vector<uint32_t>& list = pairs.sensedList();
     size_t kept = 0;
     for (uint32_t id : list) {

@@ -26,6 +26,41 @@ class ContactEventsTest : public PhysicsScene {
     ContactLog* crateLog = nullptr;
 };
 
+/// Counts one hook only; the other hooks keep the empty ones of Component.
+class BeginCounter : public Component {
+    KESTRO_COMPONENT(BeginCounter)
+  public:
+    int begins = 0;
+    void onContactBegin(const Collision&) override { ++begins; }
+};
+KESTRO_REGISTER(BeginCounter)
+
+class StayCounter : public Component {
+    KESTRO_COMPONENT(StayCounter)
+  public:
+    int stays = 0;
+    void onContactStay(const Collision&) override { ++stays; }
+};
+KESTRO_REGISTER(StayCounter)
+
+TEST_F(ContactEventsTest, EachHookReachesTheComponentsThatHaveItWhileTheyAreSwitchedOn) {
+    Box("Ground", {0, 0}, {10, 1});
+    GameObject* crate = Box("Crate", {0, 0.99f}, {1, 1}, BodyType::Dynamic);
+    auto* begins = crate->AddComponent<BeginCounter>();
+    auto* stays = crate->AddComponent<StayCounter>();
+    Steps(3);
+    EXPECT_EQ(begins->begins, 1);
+    EXPECT_EQ(stays->stays, 2);
+    stays->setEnabled(false);
+    Steps(2);
+    EXPECT_EQ(stays->stays, 2) << "switched off";
+    stays->setEnabled(true);
+    begins->setEnabled(false);
+    Steps(2);
+    EXPECT_EQ(stays->stays, 4) << "switched on again, beside a switched-off neighbour";
+    EXPECT_EQ(begins->begins, 1);
+}
+
 TEST_F(ContactEventsTest, RestingContactBeginsOnceStaysEveryStepAndEndsWhenApart) {
     CrateOnGround();
     Steps(5);
@@ -184,6 +219,20 @@ TEST_F(ContactEventsTest, AKinematicTriggerHearsStaticGround) {
     Steps(5);
     EXPECT_EQ(log->changes(), "enter Ground, exit Ground");
     (void)ground;
+}
+
+TEST_F(ContactEventsTest, ATriggerSwitchedToKinematicInPlayKeepsHearingStaticGround) {
+    NoGravity();
+    Box("Ground", {0, 0}, {10, 1});
+    GameObject* feet = Circle("Feet", {0, 0.6f}, 0.2f, BodyType::Dynamic, true);
+    ContactLog* log = Listen(feet);
+    Steps(2);
+    BodyOf(feet)->setBodyType(BodyType::Kinematic);  // from here only our own overlap test sees it
+    Steps(2);
+    EXPECT_EQ(log->changes(), "enter Ground");
+    BodyOf(feet)->setVelocity({0, 5});
+    Steps(5);
+    EXPECT_EQ(log->changes(), "enter Ground, exit Ground");
 }
 
 TEST_F(ContactEventsTest, StaticTriggersDoNotHearStaticColliders) {
