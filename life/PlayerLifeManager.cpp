@@ -10,6 +10,7 @@
 #include "engine/Time.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Text.h"
+#include "life/PlayerLifeIncrease_OnEnter.h"
 #include "player/ImmunityTime.h"
 #include "player/Player.h"
 #include "player/PlayerStates.h"
@@ -78,6 +79,7 @@ void PlayerLifeManager::onStart() {
         RefreshLife();
     } else if (useHealthCounter) {
         RefreshLife();
+        MakeSpareIcons();
     }
     if (usePlayerIcon)
         if (engine::Image* portrait = uIOfPlayerIcon.get()) portrait->sprite = playerIcon;
@@ -138,6 +140,32 @@ void PlayerLifeManager::RefreshHealthIcons() {
         if (!icon) break;  // the missing template has been reported
         icons_.push_back(icon->ref());
     }
+}
+
+// Icons for the most health the level can show are made now and kept hidden, so that a heal
+// above the icons shown takes one instead of copying the template during play.
+void PlayerLifeManager::MakeSpareIcons() {
+    engine::GameObject* row = healthCounterParent.get();
+    if (!row) return;
+    const size_t most = static_cast<size_t>(HealthIconCount(MostHealthOfLevel(), kMaxHealthIcons));
+    engine::Engine& engine = engine::Engine::Current();
+    while (icons_.size() + spareIcons_.size() < most) {
+        engine::GameObject* icon = engine.InstantiateAsChild(healthIconForLifeCounter, *row);
+        if (!icon) return;  // the missing template has been reported
+        icon->SetParent(nullptr, false);
+        icon->SetActive(false);
+        spareIcons_.push_back(icon->ref());
+    }
+}
+
+// A heal pick-up raises only a health below the default, so no more than the default and its gain.
+float PlayerLifeManager::MostHealthOfLevel() const {
+    float most = std::max(PlayerStats::GetHealth(), PlayerStats::_defaultHealth);
+    for (const PlayerLifeIncrease_OnEnter* heal :
+         engine::Engine::Current().FindObjectsOfType<PlayerLifeIncrease_OnEnter>(true))
+        if (heal->whatIncrease == PlayerLifeIncrease_OnEnter::WhatIncrease::Health)
+            most = std::max(most, PlayerStats::_defaultHealth + heal->howManyIncrease);
+    return most;
 }
 
 engine::GameObject* PlayerLifeManager::TakeSpareIcon(engine::GameObject& row) {

@@ -78,6 +78,8 @@ class PlayerLifeManager : public engine::Component {
     void LoseLevel(bool showContinue);
 
     engine::GameObject* TakeSpareIcon(engine::GameObject& row);
+    void MakeSpareIcons();
+    float MostHealthOfLevel() const;
 
     std::string livesPattern_;
     std::optional<int> livesShown_;

@@ -159,6 +159,24 @@ TEST_F(HealthIconsTest, DisplaysShowTheValuesTheRulesRestored) {
     EXPECT_EQ(Get<engine::Text>("Lives").text, " 2");
 }
 
+TEST_F(HealthIconsTest, IconsForTheMostHealthAHealGivesAreMadeAtStartAndShownWhenNeeded) {
+    Load(json::array(
+        {PlayerObject({{"useHealthCounter", true},
+                       {"healthCounterParent", "Row"},
+                       {"healthIconForLifeCounter", "HeartIcon"}}),
+         {{"name", "Row"}},
+         {{"name", "Heal"},
+          {"active", false},
+          {"components", {{{"type", "PlayerLifeIncrease_OnEnter"}, {"howManyIncrease", 2.5f}}}}}}));
+    auto hearts = [this] { return engine().FindObjectsByName("Heart", true).size(); };
+    EXPECT_EQ(Icons(), 3u);
+    EXPECT_EQ(hearts(), 6u);  // 3 shown and room for 3 + 2.5 rounded up
+    PlayerStats::SetHealth(5.5f);
+    Life().RefreshLife();
+    EXPECT_EQ(Icons(), 6u);
+    EXPECT_EQ(hearts(), 6u);
+}
+
 class HealthBarTest : public PlayerLifeManagerTest {
   protected:
     float Fill() { return Get<engine::Image>("Bar").fillAmount(); }
