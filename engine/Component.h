@@ -86,6 +86,10 @@ class Component {
     void StopAllRoutines();
 
     // Hooks.
+    /// Once when its object comes into play (scene load, template copy), active or not, with
+    /// its fields read: makes room for what play will need (lists sized by its fields), so an
+    /// object first shown while playing allocates nothing. Touches nothing else of the scene.
+    virtual void onPrepare() {}
     virtual void onCreate() {}
     virtual void onEnable() {}
     virtual void onDisable() {}

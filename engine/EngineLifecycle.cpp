@@ -110,7 +110,13 @@ void Engine::deactivateSubtree(GameObject& root) {
 
 void Engine::putInPlay(const std::vector<GameObject*>& roots) {
     for (GameObject* r : roots) {
-        ForEachInSubtree(*r, [](GameObject& o) { o.inPlay_ = true; });
+        ForEachInSubtree(*r, [this](GameObject& o) {
+            o.inPlay_ = true;
+            for (size_t i = 0; i < o.components().size(); ++i) {
+                Component* c = o.components()[i].get();
+                Guarded(*c, "prepare", [c] { c->onPrepare(); });
+            }
+        });
         r->updateActiveInHierarchy(!r->parent() || r->parent()->activeInHierarchy());
     }
     runEarlyCreation(roots);

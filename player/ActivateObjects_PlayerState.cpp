@@ -11,6 +11,9 @@ void ActivateObjects_PlayerState::Describe(engine::Fields<ActivateObjects_Player
     f(KESTRO_FIELD(C, activateByFixedTime))(KESTRO_FIELD(C, timeToKeepEnable));
 }
 
+// The rule timers are made at load, so a window shown first while playing starts without allocating.
+void ActivateObjects_PlayerState::onPrepare() { Fill(stateActivator.size()); }
+
 void ActivateObjects_PlayerState::onStart() { Fill(stateActivator.size()); }
 
 void ActivateObjects_PlayerState::onUpdate() {

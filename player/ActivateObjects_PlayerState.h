@@ -19,6 +19,7 @@ class ActivateObjects_PlayerState : public engine::Component, public PlayerState
 
     static void Describe(engine::Fields<ActivateObjects_PlayerState>& f);
 
+    void onPrepare() override;
     void onStart() override;
     void onUpdate() override;
 };

@@ -11,6 +11,9 @@ void DisableObjects_PlayerState::Describe(engine::Fields<DisableObjects_PlayerSt
     f(KESTRO_FIELD(C, disableByFixedTime))(KESTRO_FIELD(C, timeToKeepDisabled));
 }
 
+// The rule timers are made at load, so a window shown first while playing starts without allocating.
+void DisableObjects_PlayerState::onPrepare() { Fill(stateActivator.size()); }
+
 void DisableObjects_PlayerState::onStart() { Fill(stateActivator.size()); }
 
 void DisableObjects_PlayerState::onUpdate() {

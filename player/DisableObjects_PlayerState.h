@@ -19,6 +19,7 @@ class DisableObjects_PlayerState : public engine::Component, public PlayerStateR
 
     static void Describe(engine::Fields<DisableObjects_PlayerState>& f);
 
+    void onPrepare() override;
     void onStart() override;
     void onUpdate() override;
 };

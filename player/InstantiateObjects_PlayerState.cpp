@@ -18,6 +18,12 @@ void InstantiateObjects_PlayerState::Describe(engine::Fields<InstantiateObjects_
     f(KESTRO_FIELD(C, instantiateByFixedTime))(KESTRO_FIELD(C, timeToKeepInstantiated));
 }
 
+// The rule lists are made at load, so an object shown first while playing starts without allocating.
+void InstantiateObjects_PlayerState::onPrepare() {
+    Fill(stateRequired.size());
+    instantiatedObjects.reserve(stateRequired.size());
+}
+
 void InstantiateObjects_PlayerState::onStart() {
     Fill(stateRequired.size());
     instantiatedObjects.assign(stateRequired.size(), {});

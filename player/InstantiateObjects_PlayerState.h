@@ -24,6 +24,7 @@ class InstantiateObjects_PlayerState : public engine::Component, public PlayerSt
 
     static void Describe(engine::Fields<InstantiateObjects_PlayerState>& f);
 
+    void onPrepare() override;
     void onStart() override;
     void onUpdate() override;
 
