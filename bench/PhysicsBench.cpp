@@ -71,26 +71,37 @@ class BenchBall : public Component {
 };
 KESTRO_REGISTER(BenchBall)
 
+/// An object set up before it comes into play, as a scene load or a template copy does: each
+/// collider builds its fixture once, like the raw world's (setting a live collider's shape
+/// rebuilds it, which leaves Box2D's proxy tree shaped differently).
+template <typename Setup>
+void Place(Engine& engine, const char* name, b2Vec2 at, Setup setup) {
+    GameObject* object = engine.CreateObject(name, Vec3{at.x, at.y});
+    object->SetActive(false);
+    setup(*object);
+    object->SetActive(true);
+}
+
 void BuildInEngine(Engine& engine, const Level& level) {
     for (const b2Vec2& p : level.tiles)
-        engine.CreateObject("Tile", Vec3{p.x, p.y})->AddComponent<BoxCollider2D>();
-    for (const b2Vec2& p : level.coins) {
-        GameObject* coin = engine.CreateObject("Coin", Vec3{p.x, p.y});
-        auto* circle = coin->AddComponent<CircleCollider2D>();
-        circle->setRadius(kCoinRadius);
-        circle->setTrigger(true);
-        coin->AddComponent<BenchCoin>();
-    }
-    for (size_t i = 0; i < level.balls.size(); ++i) {
-        GameObject* ball = engine.CreateObject("Ball", Vec3{level.balls[i].x, level.balls[i].y});
-        auto* body = ball->AddComponent<Body2D>();
-        auto* circle = ball->AddComponent<CircleCollider2D>();
-        circle->setRadius(kBallRadius);
-        circle->setBounciness(1);
-        circle->setFriction(0);
-        body->setVelocity({level.speeds[i].x, level.speeds[i].y});
-        ball->AddComponent<BenchBall>();
-    }
+        Place(engine, "Tile", p, [](GameObject& tile) { tile.AddComponent<BoxCollider2D>(); });
+    for (const b2Vec2& p : level.coins)
+        Place(engine, "Coin", p, [](GameObject& coin) {
+            auto* circle = coin.AddComponent<CircleCollider2D>();
+            circle->setRadius(kCoinRadius);
+            circle->setTrigger(true);
+            coin.AddComponent<BenchCoin>();
+        });
+    for (size_t i = 0; i < level.balls.size(); ++i)
+        Place(engine, "Ball", level.balls[i], [&](GameObject& ball) {
+            auto* body = ball.AddComponent<Body2D>();
+            auto* circle = ball.AddComponent<CircleCollider2D>();
+            circle->setRadius(kBallRadius);
+            circle->setBounciness(1);
+            circle->setFriction(0);
+            body->setVelocity({level.speeds[i].x, level.speeds[i].y});
+            ball.AddComponent<BenchBall>();
+        });
 }
 
 /// What a game on bare Box2D would at least do: count the begins.
