@@ -3,6 +3,9 @@
 World positions are in world units; the ground's top is at y = 0 unless said otherwise.
 """
 
+import json
+import os
+
 import characters
 import settings
 from ui import LEFT as TEXT_LEFT
@@ -242,6 +245,16 @@ def continue_window():
 SCORE_ROWS = [("Coins", "icon_coin", "0"), ("Gems", "icon_gem", "0"), ("Time", "icon_clock", "0.0 s")]
 
 
+def score_types_with_a_best():
+    """Positions of the catalogue's score types that keep a best per level: only those have a best
+    to show (a level's time is not kept, so its best would always read 0)."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "resources", "Data",
+                        "ScoreTypesManager.json")
+    with open(path) as f:
+        types = json.load(f)["ScoresData"]
+    return {i for i, t in enumerate(types) if t.get("saveBestByLevel")}
+
+
 def finished_window():
     """Shown when the level is won ("Level finished") or lost without a continue ("Level failed"):
     this run's score and the level's best of every score type, and where to go next."""
@@ -250,14 +263,17 @@ def finished_window():
                           {"type": "ShowScore", "whatToShowSelected": kind, "indexOfScoreselected": index,
                            "format": pattern}])
 
+    with_best = score_types_with_a_best()
+
     def score_row(index, y):
         caption, icon, pattern = SCORE_ROWS[index]
         name = "Finished" + caption
+        best = (cell(name + "Best", 2, index, pattern, 200) if index in with_best else
+                obj(name + "Best", [rect((200, 0), (170, 46)), text("-", 30, "#ffffff80")]))
         return obj(name, [rect((0, y), (560, 50))], children=[
             obj(name + "Icon", [rect((-230, 0), (40, 40)), image(icon, raycast=False)]),
             obj(name + "Name", [rect((-130, 0), (140, 46)), text(caption, 26, "#ffffffd0", 3, bold=False)]),
-            cell(name + "Value", 1, index, pattern, 40),
-            cell(name + "Best", 2, index, pattern, 200)])
+            cell(name + "Value", 1, index, pattern, 40), best])
 
     def nav(name, icon, back, x, behaviour):
         return round_button(name, icon, (x, -150), 100, back=back, behaviours=[
