@@ -4,15 +4,11 @@
 #include <gtest/gtest.h>
 #include <nlohmann/json.hpp>
 
-#include <algorithm>
-#include <cstdio>
 #include <filesystem>
-#include <set>
 #include <string>
-#include <tuple>
-#include <utility>
 
 #include "tests/sdl/ScreenshotPixels.h"
+#include "tests/sdl/SimProbes.h"
 
 namespace {
 constexpr int kWidth = 1280, kHeight = 720;
@@ -38,26 +34,7 @@ nlohmann::json Picture(const Shot& shot, int frame, const std::filesystem::path&
                                 ".input.json' --watch 'pos:Main Camera'" + " --watch pos:" + shot.enemy +
                                 " --screenshot '" + file.string() + "' --at-frame " + std::to_string(frame) +
                                 " 2>/dev/null";
-    FILE* out = popen(command.c_str(), "r");
-    std::string last, line;
-    char buffer[4096];
-    while (out && fgets(buffer, sizeof buffer, out)) {
-        line += buffer;
-        if (line.back() == '\n') last = std::exchange(line, "");
-    }
-    EXPECT_EQ(out ? pclose(out) : -1, 0);
-    return last.empty() ? nlohmann::json() : nlohmann::json::parse(last)["probes"];
-}
-
-/// The different colours in a rectangle of the picture (rows from the top).
-size_t ColoursIn(SDL_Surface* s, int x0, int y0, int x1, int y1) {
-    std::set<std::tuple<int, int, int>> colours;
-    for (int y = std::max(0, y0); y < std::min(kHeight, y1); ++y)
-        for (int x = std::max(0, x0); x < std::min(kWidth, x1); ++x) {
-            const screenshot::Rgb p = screenshot::PixelAt(s, x, y);
-            colours.insert({p.r, p.g, p.b});
-        }
-    return colours.size();
+    return LastProbesOf(command);
 }
 
 class World2ScreenshotTest : public ::testing::TestWithParam<Shot> {};
@@ -71,7 +48,7 @@ TEST_P(World2ScreenshotTest, TheStartIsInTheCavesAndTheEnemyIsDrawnWhereItStands
     SDL_Surface* start = IMG_Load(file.string().c_str());
     ASSERT_NE(start, nullptr) << IMG_GetError();
     ASSERT_EQ(start->w, kWidth);
-    EXPECT_GT(ColoursIn(start, 0, 0, kWidth, kHeight), 40u) << "the picture is (nearly) blank";
+    EXPECT_GT(screenshot::ColoursIn(start, 0, 0, kWidth, kHeight), 40u) << "the picture is (nearly) blank";
     // Under the title, above the player: the dark rock of the caves, not World 1's sky.
     const screenshot::Rgb cave = screenshot::PixelAt(start, kWidth / 2, 200);
     EXPECT_LT(cave.r + cave.g + cave.b, 3 * 90) << cave.r << "," << cave.g << "," << cave.b;
@@ -90,7 +67,8 @@ TEST_P(World2ScreenshotTest, TheStartIsInTheCavesAndTheEnemyIsDrawnWhereItStands
         << "not in view: " << x << "," << feet;
     SDL_Surface* fight = IMG_Load(file.string().c_str());
     ASSERT_NE(fight, nullptr) << IMG_GetError();
-    EXPECT_GT(ColoursIn(fight, x - 30, feet - 45, x + 30, feet - 5), 6u) << shot.enemy << " is not drawn";
+    EXPECT_GT(screenshot::ColoursIn(fight, x - 30, feet - 45, x + 30, feet - 5), 6u)
+        << shot.enemy << " is not drawn";
     SDL_FreeSurface(fight);
     std::filesystem::remove(file);
 }
