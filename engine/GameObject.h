@@ -43,6 +43,8 @@ class GameObject {
     const std::vector<GameObject*>& children() const { return children_; }
     /// Re-parents; keeps the world position, rotation and scale unless keepWorld is false.
     void SetParent(GameObject* parent, bool keepWorld = true);
+    /// Room for `count` children, for an object that takes children while playing (a platform).
+    void ReserveChildren(size_t count) { children_.reserve(count); }
     GameObject& root();
     GameObject* FindChild(std::string_view name) const;  ///< direct child by name
     bool IsDescendantOf(const GameObject& other) const;

@@ -19,7 +19,9 @@ void BrickRebounder::Describe(engine::Fields<BrickRebounder>& f) {
 
 engine::Collider2D* BrickRebounder::Area() const {
     engine::Collider2D* first = nullptr;
-    for (engine::Collider2D* c : gameObject().GetComponents<engine::Collider2D>()) {
+    for (const auto& component : gameObject().components()) {
+        engine::Collider2D* c = component->destroyed() ? nullptr : component->as<engine::Collider2D>();
+        if (!c) continue;
         if (c->isTrigger()) return c;
         if (!first) first = c;
     }

@@ -16,6 +16,13 @@ engine::Quat* MovingPlatform::StoredRotation(const engine::GameObject& passenger
     return nullptr;
 }
 
+// Room for a few riders at once (the player, a mount, a crate), so boarding allocates nothing.
+void MovingPlatform::onPrepare() {
+    constexpr size_t kRiders = 4;
+    gameObject().ReserveChildren(gameObject().children().size() + kRiders);
+    originalRotationsOfObjects.reserve(kRiders);
+}
+
 // The object carrying the body is parented: a collider on a child would leave its body behind.
 void MovingPlatform::onContactBegin(const engine::Collision& other) {
     engine::GameObject* passenger = Movers::CarrierOf(other);

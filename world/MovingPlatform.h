@@ -19,6 +19,7 @@ class MovingPlatform : public engine::Component {
 
     static void Describe(engine::Fields<MovingPlatform>& f);
 
+    void onPrepare() override;
     void onContactBegin(const engine::Collision& other) override;
     void onContactStay(const engine::Collision& other) override;
     void onContactEnd(const engine::Collision& other) override;

@@ -24,6 +24,11 @@ void ShowMessage::HideMessage() {
     if (engine::GameObject* box = objectToEnable.get()) box->SetActive(false);
 }
 
+// The text gets room for the message at load: showing it while playing copies without allocating.
+void ShowMessage::onPrepare() {
+    if (engine::Text* text = textToChange.get()) text->text.reserve(textToShow.size());
+}
+
 void ShowMessage::onStart() {
     if (howToShowMessage == Mode::WhenObjectStart) AppearMessage();
 }

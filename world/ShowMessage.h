@@ -37,6 +37,7 @@ class ShowMessage : public engine::Component {
     void AppearMessage();
     void HideMessage();
 
+    void onPrepare() override;
     void onStart() override;
     void onUpdate() override;
     void onContactBegin(const engine::Collision& other) override;
