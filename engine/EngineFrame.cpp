@@ -9,6 +9,8 @@
 #include "engine/RoutineScheduler.h"
 #include "engine/UnsetReferences.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Body2D.h"
+#include "engine/physics/Collider2D.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/store/KeyValueStore.h"
 
@@ -201,10 +203,12 @@ void ReserveAtLeast(std::vector<T>& list, size_t count) {
 // destroying them later during play then finds room in the lists already.
 void Engine::reserveForScene() {
     size_t inPhase[static_cast<int>(Phase::Count)] = {};
-    size_t components = 0;
+    size_t components = 0, bodies = 0, colliders = 0;
     for (const GameObject* o : objects_)
         for (const auto& c : o->components()) {
             ++components;
+            bodies += c->as<Body2D>() != nullptr;
+            colliders += c->as<Collider2D>() != nullptr;
             for (int p = 0; p < static_cast<int>(Phase::Count); ++p)
                 if (c->type().hooks & kPhaseHook[p]) ++inPhase[p];
         }
@@ -218,6 +222,7 @@ void Engine::reserveForScene() {
     ReserveAtLeast(delayedDestroys_, objects_.size());
     ReserveAtLeast(dueDestroys_, objects_.size());
     ReserveAtLeast(dead_, objects_.size());
+    physics_->ReserveForMoves(bodies, colliders);
     RoutineFrames::Warm();
 }
 

@@ -205,6 +205,11 @@ void PhysicsWorld::TransformMoved(GameObject& object) {
     }
 }
 
+void PhysicsWorld::ReserveForMoves(size_t bodies, size_t colliders) {
+    if (impl_->queuedBodies.capacity() < bodies) impl_->queuedBodies.reserve(bodies);
+    if (impl_->queuedColliders.capacity() < colliders) impl_->queuedColliders.reserve(colliders);
+}
+
 const std::vector<Body2D*>& PhysicsWorld::movingBodies() const { return impl_->moving; }
 
 Vec2 PhysicsWorld::gravity() const { return FromB2(impl_->world.GetGravity()); }

@@ -29,6 +29,9 @@ class PhysicsWorld {
     void DispatchEvents();
     /// An object (or an ancestor) with a body or collider was moved by game code.
     void TransformMoved(GameObject& object);
+    /// Room in the lists of moved bodies and colliders for all of a scene's, made at scene load,
+    /// so that the first transform a script moves while playing allocates nothing.
+    void ReserveForMoves(size_t bodies, size_t colliders);
     /// Pushes moved transforms to their bodies now (queries do it themselves).
     void SyncTransforms();
 
