@@ -18,7 +18,7 @@ struct World2Run {
 const World2Run kRuns[] = {
     {"World2-Level1", 1100, {"ScoreDuplicator"}},
     {"World2-Level2", 1200, {"KillerShield", "FlyingPower"}},
-    {"World2-Level3", 1250, {"ProtectorShield"}},
+    {"World2-Level3", 1350, {"ProtectorShield"}},
     {"World2-Level4", 1400, {"Jetpack", "ObjectMagnet"}},
     {"World2-Level5", 1500, {"ProtectorShield", "TrapsConverter"}},
 };

@@ -183,8 +183,8 @@ def level2():
         *coins("Gem", [(73.25, 2.6)], "Scores/Gem"),
         crystal("Crystal1", 1.5), mushroom("Mushroom1", 9), crystal("Crystal2", 33, 0, 1.2), mushroom("Mushroom2", 43),
         crystal("Crystal3", 62, 7.9), crystal("Crystal4", 74, 0, 1.3),
-        *stalactites([3, 12, 22, 30, 37, 44, 56, 67, 75], 11),
-        *bounds(-6, 80, 11),
+        *stalactites([3, 12, 22, 30, 37, 44, 56, 67, 75], 13),
+        *bounds(-6, 80, 13),
     ], hud_extra=power_hud(message=True), player_powers=powers.level_powers())
 
 
@@ -233,7 +233,8 @@ def level3():
         piece("World/LiftPath", "LiftPath", 55, -0.2),
         ground("HighLedge", 57, 70, 4, 4),
         save_point("SavePoint2", 58.5, 4),
-        enemy("Chaser", "Boar1", 66, 4),
+        # Out of sight of the lift: it charges only once the player stands on the ledge.
+        enemy("Chaser", "Boar1", 69.3, 4),
         ground("Ground4", 70, 86),
         piece("World/Spring", "Spring", 74, 0),
         ledge("Shelf", 76, 80, 5),
@@ -255,8 +256,8 @@ def level4():
         # The bank reaches under the ferry's near end: stepping on its edge is never a fall.
         ground("Ground1", -6, 12.6),
         POWER_SOUND,
-        sign("Sign1", 4, "Jetpack: hold Z (or its button) to fly over the lake"),
-        powers.pickup(6, "JetpackPickUp", 7.5),
+        sign("Sign1", 7, "Jetpack: hold Z (or its button) to fly over the lake"),
+        powers.pickup(6, "JetpackPickUp", 8.6),
         *lava_pit("Lake", 12.6, 21),
         piece("World/Ferry", "Ferry", 13.5, -0.2),
         ground("Ground2", 21, 48),
@@ -308,7 +309,9 @@ def level5():
         sign("Sign1", 3, "Climb to the perch and drop on the bat king's head!"),
         ladder("Ladder1", 8, 0, 7.4),
         ledge("Perch", 8.5, 14, 6),
-        powers.pickup(3, "ShieldPickUp", 11, 6.6),
+        # At the foot of the ladder: the bat king waits at its height by the ladder for a player who
+        # lingers, and the shield takes that hit on the way up.
+        powers.pickup(3, "ShieldPickUp", 6.2),
         {"template": "Enemies/Flyer", "name": "BatKing", "position": [20, 3.6, 0], "scale": [1.6, 1.6, 1]},
         obj("WarningLight1", [sprite("cave_warning", (0.6, 0.6), 1)], position=[25, 8.6, 0]),
         obj("WarningLight2", [sprite("cave_warning", (0.6, 0.6), 1)], position=[31, 8.6, 0]),
