@@ -47,7 +47,6 @@ class Component {
     Component() = default;
     virtual ~Component() = default;
     Component(const Component&) = delete;
-    Component& operator=(const Component&) = delete;
 
     GameObject& gameObject() const { return *object_; }
     Transform& transform() const;
@@ -105,10 +104,17 @@ class Component {
     virtual void onTriggerStay(const Collision&) {}
     virtual void onTriggerExit(const Collision&) {}
 
+  protected:
+    /// Copies none of the engine's bookkeeping: assigning a component of the same type copies
+    /// only its own fields and state, which is how a reused template copy takes the template's
+    /// values (see TemplateCopies).
+    Component& operator=(const Component&) { return *this; }
+
   private:
     friend class GameObject;
     friend class Engine;
     friend class ComponentRegistry;
+    friend class TemplateCopies;
     template <typename T>
     bool isKind() const {
         if constexpr (std::is_same_v<T, Component>) {

@@ -41,6 +41,9 @@ struct ComponentType {
     /// play together (a scene load, a copy), lowest first, then in scene order.
     int creationOrder = 0;
     const std::type_info* info = nullptr;
+    /// Gives `to` the fields and state of `from` (same type), leaving the engine's bookkeeping;
+    /// null for a type that cannot be reset that way (a template with one is never reused).
+    void (*assign)(Component& to, const Component& from) = nullptr;
     mutable std::vector<uint8_t> kinds;  ///< per looked-up class, see Component::as
 };
 
@@ -94,6 +97,14 @@ uint32_t HookBitsOf() {
 #undef KESTRO_DECLARES
 
 template <typename T>
+constexpr bool ReusableType() {
+    if constexpr (requires { T::kReusable; })
+        return T::kReusable;
+    else
+        return true;
+}
+
+template <typename T>
 bool RegisterComponent(const char* name) {
     ComponentType type;
     type.name = name;
@@ -102,6 +113,11 @@ bool RegisterComponent(const char* name) {
     type.fields = &FieldsOf<T>();
     type.hooks = HookBitsOf<T>();
     type.info = &typeid(T);
+    // A type whose destructor must run when a copy goes declares kReusable = false.
+    if constexpr (std::is_copy_assignable_v<T> && ReusableType<T>())
+        type.assign = [](Component& to, const Component& from) {
+            static_cast<T&>(to) = static_cast<const T&>(from);
+        };
     ComponentRegistry::Get().Add(std::move(type));
     return true;
 }

@@ -5,6 +5,7 @@
 #include "engine/ActiveScene.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneBuilder.h"
+#include "engine/TemplateCopies.h"
 #include "engine/TimeControl.h"
 #include "engine/input/Input.h"
 #include "engine/physics/PhysicsWorld.h"
@@ -27,7 +28,8 @@ const std::string& ActiveSceneName() {
 Engine::Engine()
     : physics_(std::make_unique<PhysicsWorld>(*this)),
       routines_(std::make_unique<RoutineScheduler>(*this)),
-      builder_(std::make_unique<SceneBuilder>(*this)) {
+      builder_(std::make_unique<SceneBuilder>(*this)),
+      copies_(std::make_unique<TemplateCopies>(*this)) {
     gCurrent = this;
     ComponentRegistry::Get().ReportUnknownOrderedNames();
     project_.Load();
@@ -49,6 +51,7 @@ bool Engine::RegisterSystemFactory(SystemFactory factory, int order) {
 
 Engine::~Engine() {
     Clear();
+    copies_.reset();
     systems_.clear();
     ownedSystems_.clear();
     routines_.reset();

@@ -1,6 +1,7 @@
 #pragma once
 #include <functional>
 #include <memory>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -17,6 +18,7 @@ namespace engine {
 class PhysicsWorld;
 class RoutineScheduler;
 class SceneBuilder;
+class TemplateCopies;
 
 /// A part of the platform that takes part in every frame: input and UI events at the start,
 /// drawing and sound after the after-frame hooks. Systems never own game objects.
@@ -134,13 +136,15 @@ class Engine {
     void registerObject(GameObject& o);
     /// A new object not yet in play (scene and template building).
     GameObject* createDetached(std::string name);
-    void putInPlay(const std::vector<GameObject*>& roots);
+    void putInPlay(std::span<GameObject* const> roots);
     void activateSubtree(GameObject& root);
     void deactivateSubtree(GameObject& root);
     void destroyNow(GameObject& object);
     void removeComponentNow(Component& c);
     void attachInPlay(GameObject& o, Component& c);
     RoutineScheduler& routines() { return *routines_; }
+    /// Destroyed template copies kept for the next copies of their templates.
+    TemplateCopies& templateCopies() { return *copies_; }
     /// Calls one contact or trigger hook on every enabled component of `self` that has one.
     enum class ContactHook { ContactBegin, ContactStay, ContactEnd, TriggerEnter, TriggerStay, TriggerExit };
     void DispatchContact(GameObject& self, ContactHook hook, const Collision& other);
@@ -159,6 +163,7 @@ class Engine {
     uint64_t nextSequence() { return ++sequence_; }
 
   private:
+    friend class TemplateCopies;
     struct PhaseList {
         std::vector<Component*> items;
         std::vector<Component*> pending;
@@ -168,9 +173,11 @@ class Engine {
     bool anyLiveComponentWith(const GameObject& self, uint32_t hookBit) const;
     void mergePending(PhaseList& list);
     void addToPhaseLists(Component& c);
+    /// A copy of the template not yet in play: a kept one reset, or a newly built one.
+    GameObject* makeCopy(const TemplateRef& tmpl);
     void runCreation(GameObject& root);
     /// Creation hooks of types with a creation order below 0, before all others of these roots.
-    void runEarlyCreation(const std::vector<GameObject*>& roots);
+    void runEarlyCreation(std::span<GameObject* const> roots);
     void runEnable(GameObject& root);
     void enableComponent(Component& c);
     void disableComponent(Component& c);
@@ -191,6 +198,7 @@ class Engine {
     std::unique_ptr<PhysicsWorld> physics_;
     std::unique_ptr<RoutineScheduler> routines_;
     std::unique_ptr<SceneBuilder> builder_;
+    std::unique_ptr<TemplateCopies> copies_;
     std::vector<FrameSystem*> systems_;
     std::vector<std::unique_ptr<FrameSystem>> ownedSystems_;
     std::vector<std::unique_ptr<GameObject>> owned_;

@@ -20,7 +20,7 @@ void Engine::runCreation(GameObject& root) {
     });
 }
 
-void Engine::runEarlyCreation(const std::vector<GameObject*>& roots) {
+void Engine::runEarlyCreation(std::span<GameObject* const> roots) {
     if (!ComponentRegistry::Get().HasEarlyCreation()) return;
     std::vector<Component*> early;
     for (GameObject* r : roots)
@@ -108,7 +108,7 @@ void Engine::deactivateSubtree(GameObject& root) {
     routines_->StopInactive();
 }
 
-void Engine::putInPlay(const std::vector<GameObject*>& roots) {
+void Engine::putInPlay(std::span<GameObject* const> roots) {
     for (GameObject* r : roots) {
         ForEachInSubtree(*r, [this](GameObject& o) {
             o.inPlay_ = true;

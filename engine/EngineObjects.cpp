@@ -3,8 +3,10 @@
 
 #include "engine/Engine.h"
 #include "engine/ForEachInSubtree.h"
+#include "engine/Log.h"
 #include "engine/RoutineScheduler.h"
 #include "engine/SceneBuilder.h"
+#include "engine/TemplateCopies.h"
 
 namespace engine {
 
@@ -20,13 +22,21 @@ GameObject* Engine::CreateObject(std::string name, Vec3 position, GameObject* pa
     GameObject* o = createDetached(std::move(name));
     if (parent) o->SetParent(parent, false);
     o->transform().setPosition(position);
-    putInPlay({o});
+    putInPlay(std::span(&o, 1));
+    return o;
+}
+
+GameObject* Engine::makeCopy(const TemplateRef& tmpl) {
+    if (GameObject* kept = copies_->Take(tmpl.name)) return kept;
+    const uint64_t linesBefore = Log::LinesWritten();
+    GameObject* o = builder_->BuildTemplate(tmpl.name);
+    if (o) copies_->Built(tmpl.name, *o, Log::LinesWritten() == linesBefore);
     return o;
 }
 
 GameObject* Engine::Instantiate(const TemplateRef& tmpl, Vec3 position, Quat rotation, GameObject* parent,
                                 bool keepWorldPlacement) {
-    GameObject* o = builder_->BuildTemplate(tmpl.name);
+    GameObject* o = makeCopy(tmpl);
     if (!o) return nullptr;
     if (parent) o->SetParent(parent, false);
     if (keepWorldPlacement || !parent) {
@@ -36,27 +46,27 @@ GameObject* Engine::Instantiate(const TemplateRef& tmpl, Vec3 position, Quat rot
         o->transform().setLocalPosition(position);
         o->transform().setLocalRotation(rotation);
     }
-    putInPlay({o});
+    putInPlay(std::span(&o, 1));
     return o;
 }
 
 GameObject* Engine::InstantiateAt(const TemplateRef& tmpl, Vec3 position) {
-    GameObject* o = builder_->BuildTemplate(tmpl.name);
+    GameObject* o = makeCopy(tmpl);
     if (!o) return nullptr;
     o->transform().setPosition(position);
-    putInPlay({o});
+    putInPlay(std::span(&o, 1));
     return o;
 }
 
 GameObject* Engine::InstantiateAsChild(const TemplateRef& tmpl, GameObject& parent) {
-    GameObject* o = builder_->BuildTemplate(tmpl.name);
+    GameObject* o = makeCopy(tmpl);
     if (!o) return nullptr;
     Vec3 lp = o->transform().localPosition();
     Quat lr = o->transform().localRotation();
     o->SetParent(&parent, false);
     o->transform().setLocalPosition(lp);
     o->transform().setLocalRotation(lr);
-    putInPlay({o});
+    putInPlay(std::span(&o, 1));
     return o;
 }
 
@@ -162,9 +172,10 @@ void Engine::freeDestroyed() {
         if (!o->destroyed_) std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
     deadComponentOwners_.clear();
     if (dead_.empty()) return;
+    copies_->Keep(dead_, owned_);  // the kept copies leave empty entries
     dead_.clear();
     std::erase_if(objects_, [](GameObject* o) { return o->destroyed_; });
-    std::erase_if(owned_, [](const std::unique_ptr<GameObject>& o) { return o->destroyed_; });
+    std::erase_if(owned_, [](const std::unique_ptr<GameObject>& o) { return !o || o->destroyed_; });
 }
 
 void Engine::DontDestroyOnLoad(GameObject* object) {

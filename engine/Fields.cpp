@@ -66,6 +66,18 @@ void ReadFields(const std::vector<FieldInfo>& fields, void* owner, const Content
             fields, owner, m.key, [&m] { return m.value.toJson(); }, ctx, errors, ignoredKeys);
 }
 
+GameObject* HandleMap::object(const Ref<GameObject>& from) const {
+    for (size_t i = 0; objectsFrom && i < objectsFrom->size(); ++i)
+        if ((*objectsFrom)[i] == from) return (*objectsTo)[i];
+    return nullptr;
+}
+
+Component* HandleMap::component(const Ref<Component>& from) const {
+    for (size_t i = 0; componentsFrom && i < componentsFrom->size(); ++i)
+        if ((*componentsFrom)[i] == from) return (*componentsTo)[i];
+    return nullptr;
+}
+
 json WriteFields(const std::vector<FieldInfo>& fields, const void* owner) {
     json out = json::object();
     for (const auto& f : fields) out[f.name] = f.write(owner);

@@ -32,13 +32,61 @@ struct FieldContext {
 template <typename V, typename = void>
 struct FieldCodec;
 
+/// The objects and components of one template copy (`from`) and their counterparts in another
+/// (`to`), same positions: handles into the first are turned into handles into the second.
+struct HandleMap {
+    const std::vector<Ref<GameObject>>* objectsFrom = nullptr;
+    const std::vector<GameObject*>* objectsTo = nullptr;
+    const std::vector<Ref<Component>>* componentsFrom = nullptr;
+    const std::vector<Component*>* componentsTo = nullptr;
+    GameObject* object(const Ref<GameObject>& from) const;
+    Component* component(const Ref<Component>& from) const;
+};
+
 /// One designer-set field: its name, its kind and how to read and write it as JSON.
 struct FieldInfo {
     std::string name;
     std::string kind;
     std::function<bool(void* owner, const nlohmann::json& value, FieldContext& ctx, std::string& error)> read;
     std::function<nlohmann::json(const void* owner)> write;
+    /// Only for a field that can hold handles to objects or components: turns them over (HandleMap).
+    std::function<void(void* owner, const HandleMap& map)> mapHandles;
 };
+
+template <typename V>
+struct IsHandle : std::false_type {};
+template <typename T>
+struct IsHandle<Ref<T>> : std::true_type {};
+template <typename V>
+struct IsList : std::false_type {};
+template <typename V>
+struct IsList<std::vector<V>> : std::true_type {};
+
+template <typename T>
+const std::vector<FieldInfo>& FieldsOf();
+
+/// Whether a field of type V can hold a handle (a handle, a list of them, a record).
+template <typename V>
+constexpr bool MayHoldHandles();
+
+template <typename T, typename C>
+T* AsKind(C* c) {  // C is Component, complete where this is used
+    return c ? c->template as<T>() : nullptr;
+}
+
+template <typename V>
+void MapHandles(V& v, const HandleMap& map) {
+    if constexpr (std::is_same_v<V, Ref<GameObject>>) {
+        v = Ref<GameObject>(map.object(v));
+    } else if constexpr (IsHandle<V>::value) {
+        v = V(AsKind<typename V::element_type>(map.component(Ref<Component>(v))));
+    } else if constexpr (IsList<V>::value) {
+        for (auto& e : v) MapHandles(e, map);
+    } else {
+        for (const FieldInfo& f : FieldsOf<V>())
+            if (f.mapHandles) f.mapHandles(&v, map);
+    }
+}
 
 /// The field list of a component type or of a nested record, declared once:
 ///   static void Describe(engine::Fields<PlayerJump>& f) { f(KESTRO_FIELD(PlayerJump, jumpForce)); }
@@ -58,6 +106,10 @@ class Fields {
         info.write = [member](const void* owner) {
             return FieldCodec<V>::Write(static_cast<const Owner*>(owner)->*member);
         };
+        if constexpr (MayHoldHandles<V>())
+            info.mapHandles = [member](void* owner, const HandleMap& map) {
+                MapHandles(static_cast<Owner*>(owner)->*member, map);
+            };
         out_.push_back(std::move(info));
         return *this;
     }
@@ -74,6 +126,16 @@ template <typename T>
 concept Describable = requires(Fields<T>& f) {
     T::Describe(f);
 };
+
+template <typename V>
+constexpr bool MayHoldHandles() {
+    if constexpr (IsHandle<V>::value)
+        return true;
+    else if constexpr (IsList<V>::value)
+        return MayHoldHandles<typename V::value_type>();
+    else
+        return Describable<V>;
+}
 
 template <typename T>
 const std::vector<FieldInfo>& FieldsOf() {

@@ -11,6 +11,7 @@
 namespace engine {
 
 class Engine;
+struct TemplateCopy;
 
 /// An object of a scene: name, tag, layer, active flag, parent and children, a transform
 /// and components. Owned by the engine; reach it through Ref<GameObject> across frames.
@@ -93,6 +94,7 @@ class GameObject {
 
   private:
     friend class Engine;
+    friend class TemplateCopies;
     void attachComponent(std::unique_ptr<Component> c, const ComponentType& type);
     void updateActiveInHierarchy(bool parentActive);
     Component* findComponent(bool (*match)(const Component*)) const;
@@ -112,7 +114,9 @@ class GameObject {
     bool inPlay_ = false;  // hooks may run; false while a scene or template is being built
     uint32_t slot_ = 0;
     uint64_t sequence_ = 0;
-    double destroyAt_ = -1;  // pending delayed destruction (game time)
+    double destroyAt_ = -1;         // pending delayed destruction (game time)
+    TemplateCopy* copy_ = nullptr;  // the template copy it was made as (see TemplateCopies)
+    uint32_t copyIndex_ = 0;        // its place among that copy's objects
     GameObject* parent_ = nullptr;
     std::vector<GameObject*> children_;
     std::vector<std::unique_ptr<Component>> components_;

@@ -41,6 +41,7 @@ class SlotTable {
 template <typename T>
 class Ref {
   public:
+    using element_type = T;
     Ref() = default;
     Ref(std::nullptr_t) {}
     explicit Ref(T* target) {

@@ -8,6 +8,7 @@ std::function<void(const LogLine&)>& Sink() {
     static std::function<void(const LogLine&)> sink;
     return sink;
 }
+uint64_t gLinesWritten = 0;  // only ever grows: callers compare it with what they saw, nothing to reset
 LogLevel& StderrLevel() {
     static LogLevel level = LogLevel::Info;
     return level;
@@ -26,7 +27,10 @@ const char* LogLevelName(LogLevel level) {
     return "?";
 }
 
+uint64_t Log::LinesWritten() { return gLinesWritten; }
+
 void Log::Write(LogLevel level, std::string_view text) {
+    ++gLinesWritten;
     if (auto& sink = Sink()) {
         sink(LogLine{level, std::string(text)});
         return;
@@ -36,6 +40,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 }
 
 void Log::Write(LogLevel level, std::string_view first, std::string_view second) {
+    ++gLinesWritten;
     if (auto& sink = Sink()) {
         sink(LogLine{level, std::string(first).append(second)});
         return;

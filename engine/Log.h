@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -28,6 +29,8 @@ class Log {
 
     /// Replaces the output; an empty function restores stderr.
     static void SetSink(std::function<void(const LogLine&)> sink);
+    /// Every line written so far, of any level and wherever it went.
+    static uint64_t LinesWritten();
     /// Lines printed to stderr are shown from this level up (tools quieten info lines).
     static void SetStderrLevel(LogLevel level);
 };

@@ -137,9 +137,23 @@ void Body2D::createBody() {
     poseWritten_ = false;
 }
 
+namespace {
+// The active colliders of the object and its active descendants, walked without making a list:
+// a body enabled in play (a bullet's) allocates nothing.
+template <typename Fn>
+void ForEachActiveCollider(GameObject& o, Fn&& fn) {
+    if (o.destroyed() || !o.activeInHierarchy()) return;
+    for (size_t i = 0; i < o.components().size(); ++i)
+        if (Component* c = o.components()[i].get(); !c->destroyed())
+            if (auto* collider = c->as<Collider2D>()) fn(*collider);
+    for (size_t i = 0; i < o.children().size(); ++i) ForEachActiveCollider(*o.children()[i], fn);
+}
+}  // namespace
+
 void Body2D::adoptColliders() {
-    for (Collider2D* c : gameObject().GetComponentsInChildren<Collider2D>(false))
-        if (c->attached_ && c->attachedBody_ != this && c->findHost() == this) c->rehome();
+    ForEachActiveCollider(gameObject(), [this](Collider2D& c) {
+        if (c.attached_ && c.attachedBody_ != this && c.findHost() == this) c.rehome();
+    });
 }
 
 void Body2D::releaseColliders() {

@@ -18,6 +18,17 @@ uint64_t gLiveChanges = 1;  // only ever grows: a builder compares it with what 
 
 Renderer::Renderer() : drawSequence_(gNextDrawSequence++) {}
 
+Renderer& Renderer::operator=(const Renderer& other) {
+    Component::operator=(other);
+    sortingLayerName = other.sortingLayerName;
+    sortingOrder = other.sortingOrder;
+    sharedMaterial = other.sharedMaterial;
+    instance_.reset();
+    drawSequence_ = gNextDrawSequence++;
+    sortingLayer_ = other.sortingLayer_;
+    return *this;
+}
+
 const std::vector<Renderer*>& Renderer::Live() { return LiveList(); }
 uint64_t Renderer::LiveChanges() { return gLiveChanges; }
 

@@ -34,6 +34,9 @@ class Renderer : public Component {
     void onEnable() override;
     void onDisable() override;
     ~Renderer() override;
+    /// Takes the other drawer's settings as a drawer made now would have them: no own
+    /// material copy, and drawn after every drawer made before it (a reused template copy).
+    Renderer& operator=(const Renderer& other);
 
     /// Every drawer now listed for drawing, in the order they were enabled.
     static const std::vector<Renderer*>& Live();

@@ -145,6 +145,11 @@ constexpr BindParam EventParam() {
 /// ones removed meanwhile still run this time.
 class UIEventBase {
   public:
+    UIEventBase() = default;
+    // Its calls name objects of the copy it belongs to: an event is never copied (a component
+    // with one is never reused as another copy).
+    UIEventBase(const UIEventBase&) = delete;
+    UIEventBase& operator=(const UIEventBase&) = delete;
     const std::vector<ui::BoundCall>& boundCalls() const { return bound_; }
     void setBoundCalls(std::vector<ui::BoundCall> calls) { bound_ = std::move(calls); }
     int boundListenerCount() const { return static_cast<int>(bound_.size()); }
