@@ -211,10 +211,12 @@ void TemplateCopies::Keep(const std::vector<GameObject*>& dead,
         }
     }
     if (!any) return;
-    for (auto& object : owned)
-        if (object && object->destroyed_ && object->copy_ && (object->copy_->waiting || belongs(*object)) &&
-            object->copy_->objects[object->copyIndex_] == object.get())
-            object->copy_->held[object->copyIndex_] = std::move(object);
+    for (auto& object : owned) {
+        if (!object || !object->destroyed_ || !object->copy_) continue;
+        TemplateCopy& copy = *object->copy_;
+        const uint32_t k = object->copyIndex_;
+        if (k < copy.objects.size() && copy.objects[k] == object.get()) copy.held[k] = std::move(object);
+    }
     for (TemplateCopy* copy : dropped_) {
         for (auto& held : copy->held) held.reset();
         copy->objects.clear();
