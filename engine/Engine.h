@@ -96,6 +96,9 @@ class Engine {
     void DestroyComponent(Component* component);
     void DontDestroyOnLoad(GameObject* object);
     bool TemplateExists(std::string_view name) const;
+    /// Builds a copy of the template now, kept for the first copy made in play (a scene load
+    /// does it for every template its components name).
+    void PrepareCopies(const TemplateRef& tmpl);
     /// The JSON of a template without creating it (rotation, sprite and colour are read from it).
     const nlohmann::json* TemplateData(std::string_view name);
 
@@ -186,6 +189,7 @@ class Engine {
     void processDelayedDestroys();
     void freeDestroyed();
     void performSceneSwitch(const std::string& name);
+    void prepareCopiesNamedIn(std::span<GameObject* const> roots);
     void unloadSceneObjects();
     void finishAsyncLoad();
     void notifySceneChanged(const std::string& previous);

@@ -70,6 +70,10 @@ GameObject* Engine::InstantiateAsChild(const TemplateRef& tmpl, GameObject& pare
     return o;
 }
 
+void Engine::PrepareCopies(const TemplateRef& tmpl) {
+    if (!tmpl.empty()) copies_->Prepare(tmpl.name);
+}
+
 bool Engine::TemplateExists(std::string_view name) const { return builder_->TemplateExists(name); }
 const nlohmann::json* Engine::TemplateData(std::string_view name) { return builder_->TemplateData(name); }
 

@@ -1,10 +1,13 @@
 // Scene switching: at the end of the frame, at once or over several frames; scene-changed news.
 #include <algorithm>
+#include <set>
 
+#include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/ForEachInSubtree.h"
 #include "engine/Log.h"
 #include "engine/SceneBuilder.h"
+#include "engine/TemplateCopies.h"
 #include "engine/TimeControl.h"
 
 namespace engine {
@@ -47,6 +50,7 @@ void Engine::finishAsyncLoad() {
     std::vector<GameObject*> roots = builder_->TakeAsyncRoots();
     activeScene_ = asyncLoad_->sceneName;
     for (GameObject* r : roots) ForEachInSubtree(*r, [this](GameObject& o) { o.sceneName_ = activeScene_; });
+    prepareCopiesNamedIn(roots);
     putInPlay(roots);
     asyncLoad_->progress = 1;
     asyncLoad_->isDone = true;
@@ -69,8 +73,23 @@ void Engine::performSceneSwitch(const std::string& name) {
     unloadSceneObjects();
     activeScene_ = name;
     std::vector<GameObject*> roots = builder_->BuildScene(name);
+    prepareCopiesNamedIn(roots);
     putInPlay(roots);
     notifySceneChanged(previous);
+}
+
+void Engine::prepareCopiesNamedIn(std::span<GameObject* const> roots) {
+    std::set<std::string, std::less<>> names;  // in name order: the same scene prepares alike
+    const std::function<void(const TemplateRef&)> note = [&names](const TemplateRef& t) {
+        if (!t.empty()) names.insert(t.name);
+    };
+    for (GameObject* r : roots)
+        ForEachInSubtree(*r, [&note](GameObject& o) {
+            for (const auto& c : o.components())
+                for (const FieldInfo& f : *c->type().fields)
+                    if (f.templates) f.templates(c->type().toOwner(c.get()), note);
+        });
+    for (const std::string& name : names) copies_->Prepare(name);
 }
 
 void Engine::notifySceneChanged(const std::string& previous) {

@@ -51,6 +51,8 @@ struct FieldInfo {
     std::function<nlohmann::json(const void* owner)> write;
     /// Only for a field that can hold handles to objects or components: turns them over (HandleMap).
     std::function<void(void* owner, const HandleMap& map)> mapHandles;
+    /// Only for a field that can name templates: calls `visit` with each it names.
+    std::function<void(const void* owner, const std::function<void(const TemplateRef&)>& visit)> templates;
 };
 
 template <typename V>
@@ -68,6 +70,22 @@ const std::vector<FieldInfo>& FieldsOf();
 /// Whether a field of type V can hold a handle (a handle, a list of them, a record).
 template <typename V>
 constexpr bool MayHoldHandles();
+
+/// Whether a field of type V can name a template (a template, a list of them, a record).
+template <typename V>
+constexpr bool MayNameTemplates();
+
+template <typename V>
+void VisitTemplates(const V& v, const std::function<void(const TemplateRef&)>& visit) {
+    if constexpr (std::is_same_v<V, TemplateRef>) {
+        visit(v);
+    } else if constexpr (IsList<V>::value) {
+        for (const auto& e : v) VisitTemplates(e, visit);
+    } else {
+        for (const FieldInfo& f : FieldsOf<V>())
+            if (f.templates) f.templates(&v, visit);
+    }
+}
 
 template <typename T, typename C>
 T* AsKind(C* c) {  // C is Component, complete where this is used
@@ -110,6 +128,11 @@ class Fields {
             info.mapHandles = [member](void* owner, const HandleMap& map) {
                 MapHandles(static_cast<Owner*>(owner)->*member, map);
             };
+        if constexpr (MayNameTemplates<V>())
+            info.templates = [member](const void* owner,
+                                      const std::function<void(const TemplateRef&)>& visit) {
+                VisitTemplates(static_cast<const Owner*>(owner)->*member, visit);
+            };
         out_.push_back(std::move(info));
         return *this;
     }
@@ -133,6 +156,16 @@ constexpr bool MayHoldHandles() {
         return true;
     else if constexpr (IsList<V>::value)
         return MayHoldHandles<typename V::value_type>();
+    else
+        return Describable<V>;
+}
+
+template <typename V>
+constexpr bool MayNameTemplates() {
+    if constexpr (std::is_same_v<V, TemplateRef>)
+        return true;
+    else if constexpr (IsList<V>::value)
+        return MayNameTemplates<typename V::value_type>();
     else
         return Describable<V>;
 }

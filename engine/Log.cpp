@@ -8,6 +8,7 @@ std::function<void(const LogLine&)>& Sink() {
     static std::function<void(const LogLine&)> sink;
     return sink;
 }
+int gQuiet = 0;              // LogQuiet scopes open now: always back to 0 when they close
 uint64_t gLinesWritten = 0;  // only ever grows: callers compare it with what they saw, nothing to reset
 LogLevel& StderrLevel() {
     static LogLevel level = LogLevel::Info;
@@ -31,6 +32,7 @@ uint64_t Log::LinesWritten() { return gLinesWritten; }
 
 void Log::Write(LogLevel level, std::string_view text) {
     ++gLinesWritten;
+    if (gQuiet > 0) return;
     if (auto& sink = Sink()) {
         sink(LogLine{level, std::string(text)});
         return;
@@ -41,6 +43,7 @@ void Log::Write(LogLevel level, std::string_view text) {
 
 void Log::Write(LogLevel level, std::string_view first, std::string_view second) {
     ++gLinesWritten;
+    if (gQuiet > 0) return;
     if (auto& sink = Sink()) {
         sink(LogLine{level, std::string(first).append(second)});
         return;
@@ -49,6 +52,9 @@ void Log::Write(LogLevel level, std::string_view first, std::string_view second)
     std::fprintf(stderr, "[%s] %.*s%.*s\n", LogLevelName(level), static_cast<int>(first.size()), first.data(),
                  static_cast<int>(second.size()), second.data());
 }
+
+LogQuiet::LogQuiet() { ++gQuiet; }
+LogQuiet::~LogQuiet() { --gQuiet; }
 
 void Log::SetSink(std::function<void(const LogLine&)> sink) { Sink() = std::move(sink); }
 void Log::SetStderrLevel(LogLevel level) { StderrLevel() = level; }

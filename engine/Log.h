@@ -37,6 +37,16 @@ class Log {
 
 const char* LogLevelName(LogLevel level);
 
+/// While one lives, lines are counted (Log::LinesWritten) but go nowhere: work done ahead of
+/// time (a template copy built at a scene load) tells its problems when it is done for real.
+class LogQuiet {
+  public:
+    LogQuiet();
+    ~LogQuiet();
+    LogQuiet(const LogQuiet&) = delete;
+    LogQuiet& operator=(const LogQuiet&) = delete;
+};
+
 /// Collects every log line while it lives; tests assert on what was said.
 class LogCapture {
   public:

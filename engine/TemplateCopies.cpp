@@ -5,6 +5,8 @@
 #include "engine/ComponentRegistry.h"
 #include "engine/Engine.h"
 #include "engine/ForEachInSubtree.h"
+#include "engine/Log.h"
+#include "engine/SceneBuilder.h"
 
 namespace engine {
 
@@ -61,10 +63,10 @@ void TemplateCopies::Built(std::string_view name, GameObject& root, bool clean) 
     if (plan->reusable) follow(*plan, root);
 }
 
-TemplatePlan* TemplateCopies::learn(GameObject& root, bool clean) {
-    auto plan = std::make_unique<TemplatePlan>();
-    std::vector<GameObject*> objects;
-    std::vector<Component*> components;
+void TemplateCopies::gather(GameObject& root, std::vector<GameObject*>& objects,
+                            std::vector<Component*>& components) {
+    objects.clear();
+    components.clear();
     ForEachInSubtree(root, [&](GameObject& o) {
         objects.push_back(&o);
         for (const auto& c : o.components_) components.push_back(c.get());
@@ -73,6 +75,66 @@ TemplatePlan* TemplateCopies::learn(GameObject& root, bool clean) {
               [](const GameObject* a, const GameObject* b) { return a->sequence_ < b->sequence_; });
     std::sort(components.begin(), components.end(),
               [](const Component* a, const Component* b) { return a->sequence_ < b->sequence_; });
+}
+
+void TemplateCopies::Prepare(std::string_view name) {
+    auto it = plans_.find(name);
+    if (it != plans_.end() && (!it->second->reusable || !it->second->waiting.empty())) return;
+    GameObject* root = nullptr;
+    bool clean = false;
+    {
+        LogQuiet quiet;  // a faulty template says so when a copy is made in play, as it always did
+        const uint64_t linesBefore = Log::LinesWritten();
+        root = engine_.builder_->BuildTemplate(name);
+        clean = Log::LinesWritten() == linesBefore;
+    }
+    if (!root) return;
+    Built(name, *root, clean);
+    shelve(*root);
+}
+
+void TemplateCopies::shelve(GameObject& root) {
+    std::vector<GameObject*> objects;
+    std::vector<Component*> components;
+    gather(root, objects, components);
+    auto& registered = engine_.objects_;
+    auto& owned = engine_.owned_;
+    const size_t n = objects.size();
+    // Built just now, its objects are the last registered; anything else leaves it as it is.
+    if (registered.size() < n || owned.size() < n) return;
+    for (size_t i = 0; i < n; ++i)
+        if (registered[registered.size() - n + i] != objects[i] ||
+            owned[owned.size() - n + i].get() != objects[i])
+            return;
+    // Handles go back in the reverse order they were given, so later ones are given as before.
+    for (size_t i = n, j = components.size(); i > 0 || j > 0;) {
+        if (i > 0 && (j == 0 || objects[i - 1]->sequence_ > components[j - 1]->sequence_)) {
+            GameObject& o = *objects[--i];
+            SlotTable::Release(o.slot_);
+            o.destroyed_ = true;
+        } else {
+            Component& c = *components[--j];
+            SlotTable::Release(c.slot_);
+            c.destroyed_ = true;
+        }
+    }
+    TemplateCopy* copy = belongs(root) && root.copyIndex_ == 0 ? root.copy_ : nullptr;
+    for (size_t i = n; i > 0; --i) {
+        std::unique_ptr<GameObject> o = std::move(owned.back());
+        owned.pop_back();
+        registered.pop_back();
+        if (copy) copy->held[o->copyIndex_] = std::move(o);
+    }
+    if (!copy) return;
+    copy->waiting = true;
+    copy->plan->waiting.push_back(copy);
+}
+
+TemplatePlan* TemplateCopies::learn(GameObject& root, bool clean) {
+    auto plan = std::make_unique<TemplatePlan>();
+    std::vector<GameObject*> objects;
+    std::vector<Component*> components;
+    gather(root, objects, components);
     const uint64_t first = root.sequence_;
     bool reusable = clean && objects.front() == &root;
     for (size_t i = 0, j = 0; i < objects.size() || j < components.size();) {
@@ -128,20 +190,13 @@ TemplateCopy* TemplateCopies::follow(TemplatePlan& plan, GameObject& root) {
     } else {
         copy = plan.copies.emplace_back(std::make_unique<TemplateCopy>()).get();
         copy->plan = &plan;
+        copy->objects.reserve(plan.objects.size());
+        copy->components.reserve(plan.components.size());
         // Room for every record to wait, so keeping one in a frame of play never grows the list.
-        plan.waiting.reserve(plan.copies.size());
-        plan.spare.reserve(plan.copies.size());
+        if (plan.waiting.capacity() < plan.copies.size()) plan.waiting.reserve(2 * plan.copies.size());
+        if (plan.spare.capacity() < plan.copies.size()) plan.spare.reserve(2 * plan.copies.size());
     }
-    copy->objects.clear();
-    copy->components.clear();
-    ForEachInSubtree(root, [&](GameObject& o) {
-        copy->objects.push_back(&o);
-        for (const auto& c : o.components_) copy->components.push_back(c.get());
-    });
-    std::sort(copy->objects.begin(), copy->objects.end(),
-              [](const GameObject* a, const GameObject* b) { return a->sequence_ < b->sequence_; });
-    std::sort(copy->components.begin(), copy->components.end(),
-              [](const Component* a, const Component* b) { return a->sequence_ < b->sequence_; });
+    gather(root, copy->objects, copy->components);
     copy->firstSequence = root.sequence_;
     copy->held.resize(copy->objects.size());
     bool same =

@@ -47,10 +47,18 @@ class TemplateCopies {
     /// Before destroyed objects are freed: keeps the intact copies among them, whose objects
     /// move out of `owned` (leaving empty entries there).
     void Keep(const std::vector<GameObject*>& dead, std::vector<std::unique_ptr<GameObject>>& owned);
+    /// Builds a copy of the template now (at a scene load) and keeps it for the first copy made
+    /// in play; nothing when one waits already or the template is never reused.
+    void Prepare(std::string_view name);
     /// Copies of the template waiting to be reused (tests and benchmarks).
     size_t Waiting(std::string_view name) const;
 
   private:
+    /// The objects and components of a copy, each in creation order.
+    static void gather(GameObject& root, std::vector<GameObject*>& objects,
+                       std::vector<Component*>& components);
+    /// Takes a copy built ahead of time (never in play) out of the engine's lists, kept if followed.
+    void shelve(GameObject& root);
     TemplatePlan* learn(GameObject& root, bool clean);
     TemplateCopy* follow(TemplatePlan& plan, GameObject& root);
     /// A part of a followed copy that is in play (or was until now), not a stranger.

@@ -33,6 +33,18 @@ class CopyProbe : public Component {
 };
 KESTRO_REGISTER(CopyProbe)
 
+/// Names templates the way a weapon or a level generator does.
+class CopyMaker : public Component {
+    KESTRO_COMPONENT(CopyMaker)
+  public:
+    TemplateRef made;
+    std::vector<TemplateRef> others;
+    static void Describe(Fields<CopyMaker>& f) {
+        f(KESTRO_FIELD(CopyMaker, made))(KESTRO_FIELD(CopyMaker, others));
+    }
+};
+KESTRO_REGISTER(CopyMaker)
+
 class TemplateCopiesTest : public ::testing::Test {
   protected:
     void SetUp() override {
@@ -153,4 +165,22 @@ TEST_F(TemplateCopiesTest, ATemplateWhoseCopiesSaySomethingOrCannotBeResetIsNeve
     const size_t said = log.lines().size();
     engine_->InstantiateAt({"Misspelt"}, {});
     EXPECT_EQ(log.lines().size(), said + 1) << "every copy reports its own mistake";
+}
+
+TEST_F(TemplateCopiesTest, ATemplateASceneNamesWaitsFromTheLoadAndAFaultyOneStillSpeaksAtItsCopy) {
+    content_.WriteTemplate("Misspelt", R"({"components": [{"type": "CopyProbe", "cuont": 3}]})");
+    content_.WriteScene("Naming", R"({"objects": [{"name": "Maker", "components": [
+        {"type": "CopyMaker", "made": "Pair", "others": ["Misspelt", "Pair"]}]}]})");
+    engine_ = std::make_unique<Engine>();
+    LogCapture log;
+    ASSERT_TRUE(engine_->LoadSceneNow("Naming"));
+    EXPECT_TRUE(log.lines().empty());
+    EXPECT_EQ(Waiting(), 1u);
+    hooks.clear();
+    GameObject* first = engine_->InstantiateAt({"Pair"}, {});
+    EXPECT_EQ(Waiting(), 0u) << "the first copy takes the one made at the load";
+    EXPECT_EQ(hooks, (std::vector<std::string>{"create root", "enable root"}));
+    EXPECT_EQ(first->GetComponent<CopyProbe>()->partner.get(), first->FindChild("Part"));
+    engine_->InstantiateAt({"Misspelt"}, {});
+    EXPECT_EQ(log.count(LogLevel::Error), 1);
 }
