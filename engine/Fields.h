@@ -60,6 +60,8 @@ struct IsHandle : std::false_type {};
 template <typename T>
 struct IsHandle<Ref<T>> : std::true_type {};
 template <typename V>
+struct IsTemplate : std::is_same<V, TemplateRef> {};
+template <typename V>
 struct IsList : std::false_type {};
 template <typename V>
 struct IsList<std::vector<V>> : std::true_type {};
@@ -150,24 +152,23 @@ concept Describable = requires(Fields<T>& f) {
     T::Describe(f);
 };
 
-template <typename V>
-constexpr bool MayHoldHandles() {
-    if constexpr (IsHandle<V>::value)
+/// Whether a field of type V can hold a value of a kind `Leaf` tells (in a list or a record too).
+template <typename V, template <typename> class Leaf>
+constexpr bool MayHold() {
+    if constexpr (Leaf<V>::value)
         return true;
     else if constexpr (IsList<V>::value)
-        return MayHoldHandles<typename V::value_type>();
+        return MayHold<typename V::value_type, Leaf>();
     else
         return Describable<V>;
 }
-
+template <typename V>
+constexpr bool MayHoldHandles() {
+    return MayHold<V, IsHandle>();
+}
 template <typename V>
 constexpr bool MayNameTemplates() {
-    if constexpr (std::is_same_v<V, TemplateRef>)
-        return true;
-    else if constexpr (IsList<V>::value)
-        return MayNameTemplates<typename V::value_type>();
-    else
-        return Describable<V>;
+    return MayHold<V, IsTemplate>();
 }
 
 template <typename T>

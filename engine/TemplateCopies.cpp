@@ -307,6 +307,7 @@ GameObject* TemplateCopies::Take(std::string_view name) {
             o.inPlay_ = false;
             o.destroyAt_ = -1;
             o.transformListeners = 0;
+            o.liveHooks_ = 0;
             o.parent_ = s.parent < 0 ? nullptr : copy.objects[static_cast<size_t>(s.parent)];
             o.children_.clear();  // parts destroyed on their own left the list: it had room for all
             for (const uint32_t child : s.children) o.children_.push_back(copy.objects[child]);

@@ -125,6 +125,18 @@ void UseWeapon::MakeWeaponObject(const WeaponData& weapon) {
     instantiatedWeapon = made->ref();
     bulletInstantiator_ = engine::Ref<engine::GameObject>(made->FindChild("BulletInstantiator"));
     reportedNoInstantiator_ = false;
+    PrepareShots(weapon);
+}
+
+// A gun in hand has a copy of its bullet, flash and hit ready, so its first shot builds nothing.
+void UseWeapon::PrepareShots(const WeaponData& weapon) {
+    if (weapon.weaponType != WeaponFactory::WeaponType::Gun) return;
+    engine::Engine& engine = engine::Engine::Current();
+    engine.PrepareCopies(weapon.shootingEffectGameObject);
+    if (const BulletData* bullet = WeaponCatalogue::BulletOf(weapon)) {
+        engine.PrepareCopies(bullet->bulletGameObject);
+        engine.PrepareCopies(bullet->collisionEffectGameObject);
+    }
 }
 
 bool UseWeapon::Facing(DirectionsXAxisEnum direction) const {

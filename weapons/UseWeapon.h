@@ -94,6 +94,7 @@ class UseWeapon : public engine::Component {
     void SetAttackFlag(const WeaponData& weapon, bool value);
     void SwitchMeleeCollider(bool on);
     void MakeWeaponObject(const WeaponData& weapon);
+    void PrepareShots(const WeaponData& weapon);
     engine::Routine DelayedShot(float delay);
     void FireNow();
     engine::Routine CheckExceptions();
