@@ -12,8 +12,8 @@ class ShippedScenesLoadCleanTest : public ShippedContentTest {};
 // shipped loads and plays its first second without an error or a warning.
 TEST_F(ShippedScenesLoadCleanTest, EverySceneLoadsAndPlaysItsFirstSecondWithoutAWarning) {
     std::vector<std::string> scenes;
-    for (const auto& entry :
-         std::filesystem::directory_iterator(std::string(KESTRO_SOURCE_DIR) + "/content/scenes"))
+    const std::filesystem::path folder = std::filesystem::path(KESTRO_SOURCE_DIR) / "content" / "scenes";
+    for (const auto& entry : std::filesystem::directory_iterator(folder))
         if (entry.path().extension() == ".json") scenes.push_back(entry.path().stem().string());
     std::sort(scenes.begin(), scenes.end());
     ASSERT_GE(scenes.size(), 10u);
