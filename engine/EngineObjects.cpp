@@ -176,9 +176,10 @@ void Engine::freeDestroyed() {
         if (!o->destroyed_) std::erase_if(o->components_, [](const auto& c) { return c->destroyed_; });
     deadComponentOwners_.clear();
     if (dead_.empty()) return;
+    // Out of the list first: keeping copies frees the objects of those that cannot be kept.
+    std::erase_if(objects_, [](GameObject* o) { return o->destroyed_; });
     copies_->Keep(dead_, owned_);  // the kept copies leave empty entries
     dead_.clear();
-    std::erase_if(objects_, [](GameObject* o) { return o->destroyed_; });
     std::erase_if(owned_, [](const std::unique_ptr<GameObject>& o) { return !o || o->destroyed_; });
 }
 
