@@ -8,9 +8,6 @@ Each piece starts at its own origin, is PIECE_LENGTH long with its ground top at
 keeps its hazards in the middle, since the next piece may overlap its last units.
 """
 
-import json
-import os
-
 import levels
 from levels import coins, ground, lava_pit, piece, platform
 from ui import MIDDLE, TOP, image, label, loading_fields, obj, rect, round_button, stretch, text
@@ -22,10 +19,7 @@ def position_in_level_list(scene):
     """Where the level catalogue lists a level's scene (the run: a world of its own, after the
     regular worlds), counted as the game counts levels: from 1, world by world, without each
     world's placeholder."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "resources", "Data",
-                        "LevelsManager.json")
-    with open(path) as f:
-        worlds = json.load(f)["world"]
+    worlds = levels.read_catalogue("LevelsManager")["world"]
     position = 0
     for world in worlds[1:]:
         for level in world["level"][1:]:

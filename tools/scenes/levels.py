@@ -245,13 +245,18 @@ def continue_window():
 SCORE_ROWS = [("Coins", "icon_coin", "0"), ("Gems", "icon_gem", "0"), ("Time", "icon_clock", "0.0 s")]
 
 
+def read_catalogue(name):
+    """A hand-written catalogue of content/resources/Data, e.g. "LevelsManager"."""
+    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "resources", "Data",
+                        name + ".json")
+    with open(path) as f:
+        return json.load(f)
+
+
 def score_types_with_a_best():
     """Positions of the catalogue's score types that keep a best per level: only those have a best
     to show (a level's time is not kept, so its best would always read 0)."""
-    path = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "content", "resources", "Data",
-                        "ScoreTypesManager.json")
-    with open(path) as f:
-        types = json.load(f)["ScoresData"]
+    types = read_catalogue("ScoreTypesManager")["ScoresData"]
     return {i for i, t in enumerate(types) if t.get("saveBestByLevel")}
 
 
